@@ -1,0 +1,10 @@
+# room_sources(<variable> [folder...]): every .cpp file below the folders (default: this one).
+function(room_sources variable)
+  set(folders ${ARGN})
+  if(NOT folders)
+    set(folders .)
+  endif()
+  list(TRANSFORM folders APPEND /*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folders})
+  set(${variable} ${sources} PARENT_SCOPE)
+endfunction()
