@@ -10,8 +10,6 @@ enum class Blend { Normal, Additive };
 struct Paint {
     Color tint;  // multiplies the picture; its alpha is the opacity
     Blend blend = Blend::Normal;
-    bool flipX = false;
-    bool flipY = false;
 };
 
 // One colour filtered through another.

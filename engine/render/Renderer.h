@@ -37,8 +37,6 @@ public:
 
 private:
     PixelBox clip() const { return m_scissors.back(); }
-    void drawTiles(Texture& texture, const Rect& source, const Affine& toFrame, const Paint& paint);
-    void drawQuad(Texture& texture, const Rect& source, const Affine& toFrame, const Paint& paint);
     void useBatch(Texture* texture, Blend blend);
     void flush();
 

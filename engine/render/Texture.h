@@ -27,10 +27,6 @@ public:
     // What the pixels take up once they are made.
     std::size_t bytes() const;
 
-    // A repeating texture tiles a source rectangle that reaches beyond its edges.
-    void setRepeating(bool repeating) { m_repeating = repeating; }
-    bool isRepeating() const { return m_repeating; }
-
     bool hasPixels() const { return m_image || m_deviceCopy; }
     const Image& image();
     // Takes pixels that were made ahead of need.
@@ -48,7 +44,6 @@ private:
     std::optional<Image> m_image;
     std::unique_ptr<DeviceCopy> m_deviceCopy;
     Ref<Texture> m_halved;
-    bool m_repeating = false;
 };
 
 }  // namespace tarvo
