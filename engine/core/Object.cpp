@@ -18,7 +18,7 @@ std::vector<Ref<Object>>& frameHolds() {
     return *holds;
 }
 
-std::string unqualifiedName(const std::type_info& type) {
+std::string demangled(const std::type_info& type) {
     const std::unique_ptr<char, decltype(&std::free)> full(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
     std::string name = full ? full.get() : type.name();
@@ -28,6 +28,13 @@ std::string unqualifiedName(const std::type_info& type) {
 
 }  // namespace
 
+const std::string& unqualifiedName(const std::type_info& type) {
+    static std::unordered_map<std::type_index, std::string> names;
+    std::string& name = names[type];
+    if (name.empty()) name = demangled(type);
+    return name;
+}
+
 Object::Object() {
     ++g_liveCount;
 }
@@ -35,13 +42,6 @@ Object::Object() {
 Object::~Object() {
     if (m_alive) *m_alive = false;
     --g_liveCount;
-}
-
-const std::string& Object::className() const {
-    static std::unordered_map<std::type_index, std::string> names;
-    std::string& name = names[typeid(*this)];
-    if (name.empty()) name = unqualifiedName(typeid(*this));
-    return name;
 }
 
 void Object::holdForFrame() {

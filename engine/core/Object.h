@@ -6,9 +6,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 
 namespace tarvo {
+
+// A class's name without namespaces or template arguments.
+const std::string& unqualifiedName(const std::type_info& type);
 
 class Object {
 public:
@@ -20,8 +24,7 @@ public:
     // The second phase of construction, when virtual calls and Weak pointers to this object work.
     virtual bool init() { return true; }
 
-    // The most derived class's name, without namespaces.
-    const std::string& className() const;
+    const std::string& className() const { return unqualifiedName(typeid(*this)); }
     // How many Refs hold the object, the frame's own among them. Caches drop what only they hold.
     int referenceCount() const { return m_references; }
 

@@ -1,0 +1,39 @@
+// Offers the finger to the registered layers by priority, and reports its course to those that claim it.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Service.h"
+#include "engine/input/Touch.h"
+
+namespace tarvo {
+
+class Layer;
+
+class TouchDispatcher final : public Service<TouchDispatcher> {
+public:
+    // Fed by the host, in world points.
+    void begin(Point location);
+    void move(Point location);
+    void end(Point location);
+    void cancel();
+
+    // Switching off cancels a touch in progress.
+    void setEnabled(bool enabled);
+
+    // Layers register themselves. Adding one again moves it to its present priority and keeps its claim.
+    void add(Layer& layer);
+    void remove(Layer& layer);
+    // In the order in which they are offered a touch.
+    const std::vector<Weak<Layer>>& layers() const { return m_layers; }
+
+private:
+    void report(void (Layer::*hook)(const Touch&));
+
+    std::vector<Weak<Layer>> m_layers;
+    std::vector<Weak<Layer>> m_claimants;
+    Touch m_touch;
+    bool m_enabled = true;
+};
+
+}  // namespace tarvo
