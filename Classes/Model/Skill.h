@@ -1,0 +1,26 @@
+// A general's skill: its row of the skill table, with name and description in the player's language.
+#pragma once
+
+#include <string>
+
+#include "base/JsonValue.h"
+#include "engine/core/Object.h"
+
+namespace tarvo {
+
+class Skill final : public Object {
+public:
+    // Null for "0", which marks an empty skill slot.
+    static Skill* createWithSkillID(const std::string& id);
+    explicit Skill(std::string id);
+
+    const std::string& getSkillID() const { return m_id; }
+    std::string getSkillName() const;
+    std::string getSkillDesc() const;
+
+private:
+    std::string m_id;
+    JsonValue m_row;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,81 @@
+// The one owner of the static tables, the login records and the client's copy of the player's data.
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "base/JsonValue.h"
+#include "engine/core/Service.h"
+
+namespace tarvo {
+
+// {"base": {"base": [row, ...]}, "dict": {key: position}}; null until its file has been read.
+using StaticTable = JsonValue;
+
+class DatModule final : public Service<DatModule> {
+public:
+    static DatModule& sharedDatModule() { return shared(); }
+    ~DatModule() override;
+    bool init() override;
+
+    // What the title needs: the sound tables and the built-in strings.
+    void loadGamePreData();
+    // Every table of the download folder, once the resource update has ended.
+    void loadGlobalData();
+
+    // False, with `out` as it was, when the file cannot be read or does not parse.
+    static bool loadJsonFile(const std::string& path, JsonValue& out);
+    // Reads and indexes a table; an upgradable one comes from the download folder, never the package.
+    static void loadJsonData(const std::string& relativePath, StaticTable& out, bool upgradable = true,
+                             std::string_view keyColumn = "id");
+    static void genDictData(StaticTable& table, std::string_view keyColumn);
+
+    // The language: "_sc", "_tc", "_jp" or "_en".
+    const std::string& getPostfix() const { return m_postfix; }
+    void setPostfix(std::string postfix);
+    const std::string& getTtfFontName() const { return m_font; }
+
+    // Objects merge by key and arrays by position; null, {} or [] deletes a key; anything else replaces.
+    static void updateUserDataServer(JsonValue& destination, const JsonValue& delta);
+    static bool isNull(const JsonValue& value);
+
+    int processBroadcasts(const JsonArray& entries);
+    static std::string getBroadcastString(const JsonValue& entry);
+
+    // The tables. Read them with getUnitByID() and getRows() of DatModuleUtil.h.
+    StaticTable citybase, areabase, gstone, wjbase, itembase, wjexp, efflab, stagelist, playerexp, shop;
+    StaticTable skillbase, slotbase, formualtion, stringlist, mainboard, achievement, dailymission;
+    StaticTable teamcostlist, chapter, bossbase, adv, vip, official, uldropbase, localstring;
+    StaticTable levelup;  // has no index
+
+    // The road into the game; the next login overwrites these one by one.
+    JsonValue _router;
+    JsonValue loginData;
+    JsonValue checkAccountData;
+    JsonValue gameServerInfo;
+    int serverIndex = 0;
+    JsonValue serverLoginData;
+    int hotVersion = 0;
+
+    // The player. Indexing it inserts nulls, so read it through GamePlayerMgr's views or get().
+    JsonValue userData;
+    // When the next point is due, in server seconds.
+    int spRegrowDeadline = 0;
+    int cpRegrowDeadline = 0;
+    JsonValue broadcasts;  // oldest first
+
+    JsonValue battleData;
+    JsonValue endlessData;
+    JsonValue exploreBattleData;
+
+    // What a scene change releases. Names are relative to the download folder and lack ".png".
+    std::set<std::string> battleTextureNames;
+    std::set<std::string> menuTextureNames;
+    std::set<int> battleSamuriSids;
+
+private:
+    std::string m_postfix;
+    std::string m_font;
+};
+
+}  // namespace tarvo

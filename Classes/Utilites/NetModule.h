@@ -1,0 +1,44 @@
+// One exchange with the game server: a batch of calls, signed and posted once, and its reply's dispatch.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Classes/Utilites/CallReply.h"
+
+namespace tarvo {
+
+struct HttpResponse;
+
+// Screens use the senders of HttpNetworkManager, which also put up the busy overlay. Without them:
+//     auto* batch = create<NetModule>();
+//     batch->addRequest({this, &Shop::onOrder}, "shop.buy_item", {itemId});
+//     batch->send();
+class NetModule final : public Object {
+public:
+    void addRequest(ReplyCallback done, std::string_view method, JsonArray arguments = {});
+    // The batch lives on until its reply has been handled.
+    void send();
+
+    // With merge off the callback merges the delta; the batch copies only what the top bar shows.
+    bool getIsUpdateData() const { return m_merges; }
+    void setIsUpdateData(bool merges) { m_merges = merges; }
+
+    // Merges a delta into the player data and tells the screens what changed.
+    static void updateSeverData(const JsonValue& delta);
+    // The text key that explains a refused call.
+    static std::string getErrorText(const JsonValue& response, std::string_view defaultKey);
+    // The return to the title after a failure that the game cannot go on from.
+    static void reloadScene();
+    static std::string urlencode(std::string_view text);
+
+private:
+    void onHttpCompleted(const HttpResponse& response);
+    void dispatch(const JsonArray& results);
+
+    JsonArray m_calls;
+    std::vector<ReplyCallback> m_callbacks;
+    bool m_merges = true;
+};
+
+}  // namespace tarvo
