@@ -1,0 +1,65 @@
+#include "tools/bake/Painter.h"
+
+#include <librsvg/rsvg.h>
+
+#include <cmath>
+
+#include "base/Crypto.h"
+#include "base/Files.h"
+
+namespace tarvo::bake {
+namespace {
+
+constexpr double kLongestSide = 4096;
+
+[[noreturn]] void fail(const Picture& picture, GError* error) {
+    const std::string reason = error->message;
+    g_error_free(error);
+    throw Fault(picture.place, picture.name + ": " + reason);
+}
+
+Image render(const Picture& picture) {
+    GError* error = nullptr;
+    const std::unique_ptr<RsvgHandle, void (*)(gpointer)> handle(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(picture.svg.data()), picture.svg.size(),
+                                  &error),
+        g_object_unref);
+    if (!handle) fail(picture, error);
+
+    RsvgRectangle box{};
+    const bool sized = rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &box.width, &box.height);
+    if (!sized || std::min(box.width, box.height) < 1 || std::max(box.width, box.height) > kLongestSide) {
+        throw Fault(picture.place, picture.name + " needs a width and a height from 1 to 4096");
+    }
+    Image image(static_cast<int>(std::lround(box.width)), static_cast<int>(std::lround(box.height)));
+    if (!rsvg_handle_render_document(handle.get(), image.canvas().get(), &box, &error)) fail(picture, error);
+    return image;
+}
+
+}  // namespace
+
+std::string Painter::png(const Picture& picture) const {
+    const std::string path = cachePath(picture);
+    // A power cut can leave an unsynced file empty.
+    if (auto cached = readFile(path); cached && !cached->empty()) return std::move(*cached);
+    std::string bytes = render(picture).toPng();
+    writeFileAtomically(path, bytes, FileAccess::Everyone, FileSync::Unsynced);
+    return bytes;
+}
+
+Image Painter::image(const Picture& picture) const {
+    // Always by way of the PNG, so that a cached picture and a fresh one have the same pixels.
+    auto image = Image::fromPng(png(picture));
+    if (!image) throw Fault(picture.place, "its cached picture is damaged; delete " + m_cacheFolder);
+    return std::move(*image);
+}
+
+bool Painter::hasPainted(const Picture& picture) const {
+    return fileExists(cachePath(picture));
+}
+
+std::string Painter::cachePath(const Picture& picture) const {
+    return m_cacheFolder + "/" + md5Text(picture.svg) + ".png";
+}
+
+}  // namespace tarvo::bake
