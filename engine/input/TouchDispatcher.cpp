@@ -1,0 +1,72 @@
+#include "engine/input/TouchDispatcher.h"
+
+#include <algorithm>
+
+#include "engine/scene/Layer.h"
+
+namespace tarvo {
+namespace {
+
+bool contains(const std::vector<Weak<Layer>>& layers, const Layer* layer) {
+    return std::find(layers.begin(), layers.end(), layer) != layers.end();
+}
+
+void eraseWithTheDead(std::vector<Weak<Layer>>& layers, const Layer* layer) {
+    std::erase_if(layers, [layer](const Layer* each) { return !each || each == layer; });
+}
+
+}  // namespace
+
+void TouchDispatcher::begin(Point location) {
+    cancel();  // a host that lost the release must not leave a button held
+    m_touch = {location, location, location};
+    for (const Weak<Layer>& offered : std::vector(m_layers)) {
+        const Ref<Layer> layer = offered.get();
+        if (!m_enabled || !layer || !contains(m_layers, layer) || !layer->onTouchBegan(m_touch)) continue;
+        if (contains(m_layers, layer)) m_claimants.emplace_back(layer);
+        if (layer->swallowsTouches()) break;
+    }
+}
+
+void TouchDispatcher::move(Point location) {
+    m_touch.previous = std::exchange(m_touch.location, location);
+    report(&Layer::onTouchMoved);
+}
+
+void TouchDispatcher::end(Point location) {
+    m_touch.previous = std::exchange(m_touch.location, location);
+    report(&Layer::onTouchEnded);
+    m_claimants.clear();
+}
+
+void TouchDispatcher::cancel() {
+    report(&Layer::onTouchCancelled);
+    m_claimants.clear();
+}
+
+void TouchDispatcher::report(void (Layer::*hook)(const Touch&)) {
+    for (const Weak<Layer>& claimant : std::vector(m_claimants)) {
+        const Ref<Layer> layer = claimant.get();
+        if (layer && contains(m_claimants, layer)) (*layer.*hook)(m_touch);
+    }
+}
+
+void TouchDispatcher::setEnabled(bool enabled) {
+    m_enabled = enabled;
+    if (!enabled) cancel();
+}
+
+void TouchDispatcher::add(Layer& layer) {
+    eraseWithTheDead(m_layers, &layer);
+    const auto place = std::find_if(m_layers.begin(), m_layers.end(), [&layer](const Layer* other) {
+        return other->touchPriority() >= layer.touchPriority();
+    });
+    m_layers.emplace(place, &layer);
+}
+
+void TouchDispatcher::remove(Layer& layer) {
+    eraseWithTheDead(m_layers, &layer);
+    eraseWithTheDead(m_claimants, &layer);
+}
+
+}  // namespace tarvo
