@@ -35,22 +35,6 @@ void addStringTable(Bakery& bakery, const std::string& folder, const std::string
     bakery.package.addFile({folder}, path, tableText({{"base", std::move(rows)}}));
 }
 
-// One table from the files of several areas. The first header that gives a column a check or a default holds.
-void merge(Tsv& table, Tsv part) {
-    for (const auto& column : part.columns) {
-        const auto known = std::find_if(table.columns.begin(), table.columns.end(),
-                                        [&](const auto& other) { return other.name == column.name; });
-        if (known == table.columns.end()) {
-            table.columns.push_back(column);
-            continue;
-        }
-        if (known->check.empty()) known->check = column.check;
-        if (known->fallback.empty()) known->fallback = column.fallback;
-    }
-    table.rows.insert(table.rows.end(), part.rows.begin(), part.rows.end());
-    table.extras.merge(part.extras);
-}
-
 void checkCell(Bakery& bakery, const Place& place, const Tsv::Column& column, std::string cell) {
     const bool isList = column.check.starts_with('[');
     const std::string check = isList ? column.check.substr(1, column.check.size() - 2) : column.check;
@@ -67,22 +51,33 @@ void checkCell(Bakery& bakery, const Place& place, const Tsv::Column& column, st
     }
 }
 
-JsonObject checkedRow(Bakery& bakery, const Tsv& table, const Tsv::Row& row) {
-    JsonObject cells;
-    for (const auto& column : table.columns) {
-        const std::string& cell = row[column.name].empty() ? column.fallback : row[column.name];
-        if (!column.check.empty()) checkCell(bakery, row.place, column, cell);
-        cells[column.name] = cell;
+void checkReferences(Bakery& bakery, const Tsv& file) {
+    for (const auto& column : file.columns) {
+        if (column.check.empty()) continue;
+        for (const auto& row : file.rows) checkCell(bakery, row.place, column, row[column.name]);
     }
-    return cells;
 }
 
-void addTable(Bakery& bakery, const std::string& name, const Tsv& table) {
-    JsonObject base(table.extras.begin(), table.extras.end());
-    if (!table.columns.empty()) base["base"] = JsonArray{};
-    for (const auto& row : table.rows) base["base"].append(checkedRow(bakery, table, row));
-    bakery.package.addFile({"tables/" + name + ".tsv"}, kDownloadFolder + "json/" + name + ".json",
-                           tableText(std::move(base)));
+// The files of several areas as one table, every row with every column. The first default of a column holds.
+JsonObject merged(const std::vector<Tsv>& files) {
+    std::map<std::string, std::string> fallbacks;
+    JsonObject base;
+    for (const auto& file : files) {
+        base.insert(file.extras.begin(), file.extras.end());
+        for (const auto& column : file.columns) {
+            if (fallbacks[column.name].empty()) fallbacks[column.name] = column.fallback;
+        }
+    }
+    if (!fallbacks.empty()) base["base"] = JsonArray{};
+    for (const auto& file : files) {
+        for (const auto& row : file.rows) {
+            JsonObject cells;
+            for (const auto& [name, fallback] : fallbacks)
+                cells[name] = row[name].empty() ? fallback : row[name];
+            base["base"].append(std::move(cells));
+        }
+    }
+    return base;
 }
 
 }  // namespace
@@ -93,15 +88,19 @@ void bakeStrings(Bakery& bakery) {
 }
 
 void bakeTables(Bakery& bakery) {
-    std::map<std::string, Tsv> tables;
-    bakery.forEach("tables", ".tsv",
-                   [&](const SourceFile& source) { merge(tables[source.stem()], readTsv(source)); });
-    for (const auto& [name, table] : tables) {
-        for (const auto& row : table.rows) {
-            if (row.cells.contains("id")) bakery.define(name, row["id"], row.place);
+    std::map<std::string, std::vector<Tsv>> tables;
+    bakery.forEach("tables", ".tsv", [&](const SourceFile& source) {
+        Tsv file = readTsv(source);
+        for (const auto& row : file.rows) {
+            if (row.cells.contains("id")) bakery.define(source.stem(), row["id"], row.place);
         }
+        tables[source.stem()].push_back(std::move(file));
+    });
+    for (const auto& [name, files] : tables) {
+        for (const auto& file : files) checkReferences(bakery, file);
+        bakery.package.addFile({"tables/" + name + ".tsv"}, kDownloadFolder + "json/" + name + ".json",
+                               tableText(merged(files)));
     }
-    for (const auto& [name, table] : tables) addTable(bakery, name, table);
 }
 
 }  // namespace tarvo::bake
