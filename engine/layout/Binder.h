@@ -27,7 +27,7 @@ public:
     // Collects the bindings of the target, which may be null or have none.
     explicit Binder(Object* target);
 
-    // The layout must bind the member, and to a node of its type; otherwise an assertion fails.
+    // The layout must bind the member, and to a node of its type; otherwise an assertion and the read fail.
     template <class T>
     void member(std::string name, Ref<T>& slot) {
         m_members.push_back({std::move(name), assigner(slot), true});
@@ -56,7 +56,7 @@ public:
     // The reader's side. Unknown names bind nothing.
     void assign(std::string_view name, Node& node);
     Handler handler(std::string_view name) const;
-    void expectAllBound(std::string_view file) const;
+    bool expectAllBound(std::string_view file) const;
 
 private:
     struct Member {

@@ -20,8 +20,9 @@ struct LayoutAttribute {
 // Every getter answers nothing for an absent attribute. A malformed one also fails the layout.
 class LayoutAttributes {
 public:
-    LayoutAttributes(const std::vector<LayoutAttribute>& attributes, Size parentSize,
-                     Binder::Handler handler);
+    LayoutAttributes(const std::vector<LayoutAttribute>& attributes, Size parentSize);
+
+    Size parentSize() const { return m_parentSize; }
 
     const std::string* text(std::string_view name);
     std::optional<float> number(std::string_view name);
@@ -36,6 +37,7 @@ public:
 
     // What the element's `handler` resolved to; empty when it names none that the target knows.
     const Binder::Handler& handler() const { return m_handler; }
+    void setHandler(Binder::Handler handler) { m_handler = std::move(handler); }
 
     // Empty, or what is wrong: a malformed value, or an attribute of the element's own that nothing read.
     std::string problem() const;

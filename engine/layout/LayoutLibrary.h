@@ -42,7 +42,7 @@ private:
     class Reading;
     using Loader = Node* (*)();
 
-    void addLoader(std::string className, Loader loader);
+    void addLoader(const std::string& className, Loader loader);
 
     std::map<std::string, Loader, std::less<>> m_loaders;
     std::vector<std::function<void(Node&, LayoutAttributes&)>> m_appliers;

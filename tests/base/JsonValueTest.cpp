@@ -1,0 +1,52 @@
+#include "base/JsonValue.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvo {
+namespace {
+
+TEST(JsonValue, WritesWhatItReadInItsOneForm) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"( {"b": [1, true, null], "a": "x"} )", R"({"a":"x","b":[1,true,null]})"},
+        {R"({"a":1,"a":2})", R"({"a":2})"},
+        {R"("q\"\\\n\u0001\u5173")", R"("q\"\\\n\u0001关")"},
+        {"[2.0,-0.25]", "[2.0,-0.25]"},
+        {"[2147483647,-2147483648,2147483648]", "[2147483647,-2147483648,2147483648.0]"},
+    };
+    for (const auto& [text, written] : cases) {
+        const JsonValue value = JsonValue::parse(text).value_or("unreadable");
+        EXPECT_EQ(value.toCompact(), written);
+        EXPECT_EQ(JsonValue::parse(value.toIndented()), value);
+    }
+}
+
+TEST(JsonValue, AWholeNumberOfAnyLengthBecomesADoubleAndSurvivesWriting) {
+    const auto value = JsonValue::parse(R"(["100000000000000000000000",100000000000000000000000])");
+    EXPECT_EQ(value, JsonValue(JsonArray{"100000000000000000000000", 1e23}));
+    EXPECT_EQ(JsonValue::parse(value->toCompact()), value);
+}
+
+TEST(JsonValue, RefusesMalformedTextsWithAReason) {
+    const std::string tooDeep = std::string(100'000, '[') + std::string(100'000, ']');
+    for (const std::string& text : std::vector<std::string>{"", "{", "[1,]", "{'a':1}", "01", "1 2", "nul",
+                                                            "\"\xff\"", "1e999", tooDeep}) {
+        std::string reason;
+        EXPECT_FALSE(JsonValue::parse(text, &reason)) << text.substr(0, 20);
+        EXPECT_NE(reason, "");
+    }
+}
+
+TEST(JsonValue, ReadingNeverInsertsAndWritingDoes) {
+    JsonValue value = JsonObject{{"level", "12 stars"}};
+    EXPECT_TRUE(std::as_const(value)["user"]["name"][3].isNull());
+    EXPECT_EQ(value.get("level").asInt(), 0);
+    EXPECT_EQ(value.get("level").parseInt(), 12);
+    EXPECT_EQ(value.size(), 1u);
+
+    value["user"]["teams"][1] = 7;
+    value = value["user"];
+    EXPECT_EQ(value.toCompact(), R"({"teams":[null,7]})");
+}
+
+}  // namespace
+}  // namespace tarvo
