@@ -52,8 +52,10 @@ private:
     }
 
     void writeDouble(double number) {
-        // The '#' keeps the decimal point, so that the number reads back as a double.
-        m_text += std::isfinite(number) ? fmt::format("{:#}", number) : "null";
+        const std::string digits = std::isfinite(number) ? fmt::format("{}", number) : "null";
+        m_text += digits;
+        // A whole number gets a fraction, so that it reads back as a double.
+        if (digits.find_first_not_of("-0123456789") == std::string::npos) m_text += ".0";
     }
 
     void writeString(std::string_view text) {
