@@ -7,7 +7,7 @@
 namespace tarvo::bake {
 namespace {
 
-constexpr void (*kSteps[])(Bakery&) = {bakeFiles,   bakePictures, bakeSheets,
+constexpr void (*kSteps[])(Bakery&) = {bakeFiles,   bakePictures, bakeGenerals, bakeSheets,
                                        bakeStrings, bakeTables,   bakeLayouts};
 
 void paintIngredients(Bakery& bakery) {

@@ -64,6 +64,7 @@ struct Bakery {
 // In the order in which they run: each checks references against what those before it have defined.
 void bakeFiles(Bakery& bakery);
 void bakePictures(Bakery& bakery);
+void bakeGenerals(Bakery& bakery);
 void bakeSheets(Bakery& bakery);
 void bakeStrings(Bakery& bakery);
 void bakeTables(Bakery& bakery);
