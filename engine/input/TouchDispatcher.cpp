@@ -15,16 +15,26 @@ void eraseWithTheDead(std::vector<Weak<Layer>>& layers, const Layer* layer) {
     std::erase_if(layers, [layer](const Layer* each) { return !each || each == layer; });
 }
 
+// A list can be dragged by the buttons in its cells.
+bool scrollsAround(const Layer& layer, const Node& inner) {
+    const Node* ancestor = inner.parent();
+    while (ancestor && ancestor != &layer) ancestor = ancestor->parent();
+    return ancestor && layer.scrollsByTouch();
+}
+
 }  // namespace
 
 void TouchDispatcher::begin(Point location) {
     cancel();  // a host that lost the release must not leave a button held
     m_touch = {location, location, location};
+    Ref<Layer> swallower;
     for (const Weak<Layer>& offered : std::vector(m_layers)) {
         const Ref<Layer> layer = offered.get();
-        if (!m_enabled || !layer || !contains(m_layers, layer) || !layer->onTouchBegan(m_touch)) continue;
+        if (!m_enabled || !layer || !contains(m_layers, layer)) continue;
+        if (swallower && !scrollsAround(*layer, *swallower)) continue;
+        if (!layer->onTouchBegan(m_touch)) continue;
         if (contains(m_layers, layer)) m_claimants.emplace_back(layer);
-        if (layer->swallowsTouches()) break;
+        if (layer->swallowsTouches()) swallower = layer;
     }
 }
 

@@ -37,6 +37,7 @@ public:
     // For a label without a box: a wider text is set smaller and not wrapped. 0 sets no limit.
     void setMaxWidth(float width);
     float shownFontSize() const { return m_layout.fontSize; }
+    float textWidth() const { return m_layout.width; }
     int lineCount() const { return static_cast<int>(m_layout.lines.size()); }
     // Whether the text reaches beyond its box or its maximum width, after any shrinking.
     bool overflows() const;

@@ -21,6 +21,8 @@ public:
     void setSwallowsTouches(bool swallows) { m_swallowsTouches = swallows; }
     // The three settings at once, for a layer that blocks what lies behind it.
     void swallowTouchesAt(int priority);
+    // Such a layer is still offered a touch that something inside it has swallowed.
+    virtual bool scrollsByTouch() const { return false; }
 
     // True claims the touch; the other three are called for claimed touches only.
     virtual bool onTouchBegan(const Touch&) { return true; }
