@@ -7,6 +7,9 @@
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Stage.h"
+#include "engine/widgets/ControlButton.h"
+#include "engine/widgets/Menu.h"
+#include "engine/widgets/ScrollView.h"
 
 namespace tarvo {
 namespace {
@@ -20,8 +23,22 @@ void applyPicture(PictureNode& node, LayoutAttributes& in) {
     if (in.flag("additive") == true) node.setBlend(Blend::Additive);
 }
 
+void applyMenuItem(MenuItem& item, LayoutAttributes& in) {
+    if (auto* image = as<MenuItemImage>(&item)) {
+        if (auto* frame = in.text("frame")) image->setNormalPicture(*frame);
+        if (auto* frame = in.text("pressedFrame")) image->setSelectedPicture(*frame);
+        if (auto* frame = in.text("disabledFrame")) image->setDisabledPicture(*frame);
+    }
+    if (auto enabled = in.flag("enabled")) item.setEnabled(*enabled);
+    if (auto zooms = in.flag("zoom")) item.setZoomsOnPress(*zooms);
+    if (const auto& handler = in.handler()) {
+        item.setHandler([handler](Object* sender) { handler(sender, ControlEvent::TouchUpInside); });
+    }
+}
+
 void applyLayer(Layer& layer, LayoutAttributes& in) {
-    if (layer.size() == windowSize()) layer.setSize(in.parentSize());
+    const bool hasOwnSize = as<ControlButton>(&layer) || layer.size() != windowSize();
+    if (!hasOwnSize) layer.setSize(in.parentSize());
     if (in.text("anchor")) layer.setIgnoresAnchor(false);
     if (auto priority = in.integer("priority")) layer.setTouchPriority(*priority);
     if (auto touch = in.flag("touch")) layer.setTouchEnabled(*touch);
@@ -72,6 +89,38 @@ void applyLabel(Label& label, LayoutAttributes& in) {
     label.setVerticalAlignment(valign ? static_cast<VAlign>(*valign) : VAlign::Center);
 }
 
+void applyButton(ControlButton& button, LayoutAttributes& in) {
+    if (auto* frame = in.text("frame")) button.setBackgroundForState(*frame, ControlState::Normal);
+    if (auto* frame = in.text("pressedFrame"))
+        button.setBackgroundForState(*frame, ControlState::Highlighted);
+    if (auto* frame = in.text("disabledFrame")) button.setBackgroundForState(*frame, ControlState::Disabled);
+    if (auto* icon = in.text("icon")) button.setIcon(create<Sprite>(*icon));
+
+    Label& title = *button.titleLabel();
+    applyFont(title, in);
+    button.setTitleFont(title.fontName(), title.fontSize());
+    if (auto color = in.color("titleColor")) button.setTitleColorForState(*color, ControlState::Normal);
+    if (auto color = in.color("disabledTitleColor"))
+        button.setTitleColorForState(*color, ControlState::Disabled);
+    if (auto offset = in.point("titleOffset")) button.setTitleOffset(*offset);
+    if (auto* text = in.text("title")) button.setTitle(*text);
+
+    if (auto enabled = in.flag("enabled")) button.setEnabled(*enabled);
+    if (auto zooms = in.flag("zoom")) button.setZoomsOnPress(*zooms);
+    const int events = in.integer("events").value_or(static_cast<int>(ControlEvent::TouchUpInside));
+    for (const auto event :
+         {ControlEvent::TouchDown, ControlEvent::DragInside, ControlEvent::TouchUpInside}) {
+        if (in.handler() && (events & static_cast<int>(event))) button.addHandler(in.handler(), event);
+    }
+}
+
+void applyScrollView(ScrollView& view, LayoutAttributes& in) {
+    if (auto direction = in.choice("direction", {"horizontal", "vertical", "both"})) {
+        view.setDirection(static_cast<ScrollDirection>(*direction));
+    }
+    if (auto bounces = in.flag("bounces")) view.setBounces(*bounces);
+}
+
 void applyBitmapLabel(BitmapLabel& label, LayoutAttributes& in) {
     if (auto* font = in.text("font")) label.setFontFile(*font);
 }
@@ -90,13 +139,21 @@ void addStandardClasses(LayoutLibrary& library) {
     library.addClass<NineSlice>();
     library.addClass<Label>();
     library.addClass<BitmapLabel>();
+    library.addClass<Menu>();
+    library.addClass<MenuItem>();
+    library.addClass<MenuItemImage>();
+    library.addClass<ControlButton>();
+    library.addClass<ScrollView>();
 
     // What gives a node a size of its own comes before the size in the file, and a text after its font.
     library.addAttributes(applyPicture);
+    library.addAttributes(applyMenuItem);
     library.addAttributes(applyLayer);
     library.addAttributes(applyNode);
     library.addAttributes(applySprite);
     library.addAttributes(applyLabel);
+    library.addAttributes(applyButton);
+    library.addAttributes(applyScrollView);
     library.addAttributes(applyBitmapLabel);
     library.addAttributes(applyText);
 }

@@ -34,7 +34,8 @@ std::optional<UpdateManifest> UpdateManifest::parse(std::string_view text) {
 }
 
 bool UpdateManifest::isSafe() const {
-    return std::all_of(files.begin(), files.end(), [](const Entry& file) { return isSafeRelativePath(file.path); });
+    return std::all_of(files.begin(), files.end(),
+                       [](const Entry& file) { return isSafeRelativePath(file.path); });
 }
 
 void copyFromPackage(const UpdateManifest::Entry& file) {
@@ -57,7 +58,8 @@ void deleteDroppedFiles(const UpdateManifest& installed, const UpdateManifest& n
     }
 }
 
-std::vector<UpdateManifest::Entry> findStaleFiles(const UpdateManifest& installed, const UpdateManifest& next) {
+std::vector<UpdateManifest::Entry> findStaleFiles(const UpdateManifest& installed,
+                                                  const UpdateManifest& next) {
     const auto known = digestsByPath(installed);
     std::vector<UpdateManifest::Entry> stale;
     for (const auto& file : next.files) {

@@ -28,6 +28,7 @@ void copyFromPackage(const UpdateManifest::Entry& file);
 // Deletes the installed files that the next manifest no longer lists.
 void deleteDroppedFiles(const UpdateManifest& installed, const UpdateManifest& next);
 // The files of the next manifest that are missing or differ. Those listed alike in both are not read.
-std::vector<UpdateManifest::Entry> findStaleFiles(const UpdateManifest& installed, const UpdateManifest& next);
+std::vector<UpdateManifest::Entry> findStaleFiles(const UpdateManifest& installed,
+                                                  const UpdateManifest& next);
 
 }  // namespace tarvo

@@ -143,7 +143,8 @@ void UpgradeLayer::onHttpDownloadCompleted(const HttpResponse& response) {
 }
 
 void UpgradeLayer::finishUpgrade() {
-    if (!writeFileAtomically(writable(kInstalledManifest), m_newManifestText)) return backToTitle("error_hotfix5");
+    if (!writeFileAtomically(writable(kInstalledManifest), m_newManifestText))
+        return backToTitle("error_hotfix5");
     m_pLabelText->setVisible(false);
     unschedule(&UpgradeLayer::updateGameTip);
     unschedule(&UpgradeLayer::onProgress);
