@@ -42,6 +42,8 @@ public:
     int effectsPlayed() const { return m_effectsPlayed; }
 
 private:
+    void applyVolumes();
+
     std::unique_ptr<Mixer> m_mixer;
     std::string m_music;
     std::string m_lastEffect;

@@ -32,7 +32,7 @@ public:
 
     // Starts a black frame.
     virtual void begin(int width, int height) = 0;
-    // Three vertices a triangle. Without a texture they are filled with their colour.
+    // Three vertices of one colour make a triangle. Without a texture it is filled with that colour.
     virtual void draw(std::span<const Vertex> triangles, Texture* texture, Blend blend, PixelBox clip) = 0;
     virtual void present() = 0;
     // The finished frame; empty for a device that does not keep it.

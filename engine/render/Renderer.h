@@ -23,6 +23,8 @@ public:
     // The last frame drawn in memory.
     Image picture() const;
     float pixelsPerPoint() const { return m_view.a; }
+    // Moves an upright transform by less than a pixel, so that its origin lies between pixels.
+    Affine alignToPixels(const Affine& world) const;
 
     // `source` is in the texture's pixels from its top left corner; `target` is in the space of `world`.
     void drawTexture(Texture& texture, const Rect& source, const Rect& target, const Affine& world,

@@ -14,6 +14,11 @@ class Typeface;
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Center, Bottom };
 
+// How much of the spare room lies before the text.
+constexpr float shareBefore(auto alignment) {
+    return static_cast<float>(alignment) / 2;
+}
+
 // In font sizes.
 inline constexpr float kLineHeight = 1.2F;
 
@@ -35,7 +40,8 @@ struct TextLayout {
 
 // Breaks at line feeds and, to stay within a `width` other than 0, between words and between CJK characters.
 TextLayout wrapText(std::string_view text, Typeface& face, float fontSize, float width);
-// The same, at the largest size up to `fontSize` that fits the box and can still be read.
+// The same, at the largest size up to `fontSize` that fits the box, or else at the smallest readable one.
 TextLayout fitText(std::string_view text, Typeface& face, float fontSize, Size box);
+float smallestReadableSize(float fontSize);
 
 }  // namespace tarvo
