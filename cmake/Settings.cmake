@@ -7,5 +7,6 @@ set(TARVO_ROUTER_URL "http://127.0.0.1:8470/router.php" CACHE STRING "Router use
 set(TARVO_APP_VERSION "1.0.0" CACHE STRING "Version that the app reports")
 set(TARVO_TALKINGDATA_ID "00000000000000000000000000000000" CACHE STRING "TalkingData application id")
 set(TARVO_UMENG_KEY "000000000000000000000000" CACHE STRING "Umeng application key")
+set(TARVO_FONT_FOLDER "/usr/share/fonts/truetype/lxgw-wenkai" CACHE PATH "Where the LXGW WenKai face is installed")
 
 configure_file(base/BuildSettings.h.in generated/base/BuildSettings.h)

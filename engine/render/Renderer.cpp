@@ -79,6 +79,11 @@ Image Renderer::picture() const {
     return m_device ? m_device->picture() : Image{};
 }
 
+bool Renderer::shows(const Rect& rect) const {
+    const Rect box = m_view.bounds(rect);
+    return !misses(clip(), box.origin, {box.size.width, 0}, {0, box.size.height});
+}
+
 Affine Renderer::alignToPixels(const Affine& world) const {
     if (world.b != 0 || world.c != 0) return world;
     // Centring often ends on a half: the nudge keeps rounding errors from deciding which way those go.

@@ -23,6 +23,8 @@ public:
     // The last frame drawn in memory.
     Image picture() const;
     float pixelsPerPoint() const { return m_view.a; }
+    // Whether any of this world rectangle lies inside the frame and the scissor.
+    bool shows(const Rect& rect) const;
     // Moves an upright transform by less than a pixel, so that its origin lies between pixels.
     Affine alignToPixels(const Affine& world) const;
 

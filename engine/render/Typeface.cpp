@@ -15,6 +15,9 @@ namespace {
 
 using Font = SdlHandle<TTF_Font, TTF_CloseFont>;
 
+constexpr const char* kRegularFile = TARVO_FONT_FOLDER "/LXGWWenKai-Regular.ttf";
+constexpr const char* kBoldFile = TARVO_FONT_FOLDER "/LXGWWenKai-Bold.ttf";
+
 // Large enough for whole pixels to measure a character finely.
 constexpr int kMeasuringSize = 1000;
 // SDL takes whole sizes only, in 72nds of an inch; a low resolution makes the steps finer.
@@ -103,7 +106,7 @@ void Typeface::write(Ink& ink, const std::string& line, float pixelSize, int x, 
 Typeface& Typefaces::named(std::string_view fontName) {
     const bool bold = fontName.find("Bold") != std::string_view::npos;
     Ref<Typeface>& face = bold ? m_bold : m_regular;
-    if (!face) face = createRef<Typeface>(bold ? TARVO_BOLD_FONT : TARVO_REGULAR_FONT);
+    if (!face) face = createRef<Typeface>(bold ? kBoldFile : kRegularFile);
     return *face;
 }
 

@@ -19,6 +19,7 @@ public:
 
     TextureCache();
     ~TextureCache() override;
+    bool init() override;
 
     // Null when the file is missing or is no picture.
     Texture* load(std::string_view fileName);

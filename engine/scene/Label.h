@@ -42,7 +42,7 @@ public:
     // Whether the text reaches beyond its box or its maximum width, after any shrinking.
     bool overflows() const;
 
-    // Neither changes the content size. A width of 0 and a clear colour take them away.
+    // Neither changes the size. A width of 0 and a clear colour take them away.
     void setOutline(Color color, float width);
     void setShadow(Color color, Point offset);
 
@@ -53,8 +53,15 @@ public:
     void draw(Renderer& renderer, const Affine& world) override;
 
 private:
+    template <class T>
+    void change(T& setting, T value) {
+        if (setting == value) return;
+        setting = std::move(value);
+        layOut();
+    }
+
     void layOut() final;
-    void updatePicture(float pixelsPerPoint, float nodeScale);
+    void updatePicture(float pixelsPerPoint, float nodeScale, bool atRest);
     Point textCorner() const;
     void drawLayer(Renderer& renderer, const Affine& world, Texture& layer, Color color, Point offset) const;
 

@@ -1,4 +1,4 @@
-// A picture stretched to the node's content size, with corners that keep their shape.
+// A picture stretched to the node's size, with corners that keep their shape.
 #pragma once
 
 #include "engine/scene/PictureNode.h"

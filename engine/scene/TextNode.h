@@ -9,7 +9,7 @@ namespace tarvo {
 
 class TextNode : public Node {
 public:
-    // The content size follows at once. Setting the same text again costs nothing.
+    // The size follows at once. Setting the same text again costs nothing.
     virtual void setString(const std::string& text);
     const std::string& string() const { return m_text; }
     std::string displayedText() const override { return m_text; }
@@ -17,7 +17,7 @@ public:
 protected:
     explicit TextNode(std::string text);
 
-    // Measures the text and sets the content size.
+    // Measures the text and sets the size.
     virtual void layOut() = 0;
 
 private:
