@@ -38,7 +38,9 @@ Color average(const std::array<Color, 4>& colors) {
         a += color.a;
     }
     if (a == 0) return colors[0];
-    const auto share = [](int sum, int whole) { return static_cast<std::uint8_t>((sum + whole / 2) / whole); };
+    const auto share = [](int sum, int whole) {
+        return static_cast<std::uint8_t>((sum + whole / 2) / whole);
+    };
     return {share(r, a), share(g, a), share(b, a), share(a, 4)};
 }
 

@@ -30,7 +30,8 @@ struct TexelPair {
 Color mix(Color from, Color to, int weight) {
     if (weight == 0) return from;
     const auto channel = [weight](int a, int b) {
-        return static_cast<std::uint8_t>((a * (kFullWeight - weight) + b * weight + kFullWeight / 2) >> kWeightBits);
+        return static_cast<std::uint8_t>((a * (kFullWeight - weight) + b * weight + kFullWeight / 2) >>
+                                         kWeightBits);
     };
     return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), channel(from.a, to.a)};
 }
@@ -38,7 +39,9 @@ Color mix(Color from, Color to, int weight) {
 Color sample(const Image& image, Point texel) {
     const TexelPair x(texel.x * static_cast<float>(image.width), image.width);
     const TexelPair y(texel.y * static_cast<float>(image.height), image.height);
-    const auto row = [&](int index) { return mix(image.at(x.first, index), image.at(x.second, index), x.weight); };
+    const auto row = [&](int index) {
+        return mix(image.at(x.first, index), image.at(x.second, index), x.weight);
+    };
     return y.weight == 0 ? row(y.first) : mix(row(y.first), row(y.second), y.weight);
 }
 
@@ -94,13 +97,16 @@ private:
         for (int y = firstPixel(top.position.y, clip.top, clip.bottom); y < endRow; ++y) {
             const float centre = static_cast<float>(y) + 0.5F;
             const float longSide = crossing(top.position, bottom.position, centre);
-            const float shortSide = centre < middle.position.y ? crossing(top.position, middle.position, centre)
-                                                               : crossing(middle.position, bottom.position, centre);
+            const float shortSide = centre < middle.position.y
+                                        ? crossing(top.position, middle.position, centre)
+                                        : crossing(middle.position, bottom.position, centre);
             const Point rowTexel = top.texel + texelsPerRow * (centre - top.position.y) +
                                    texelsPerColumn * (0.5F - top.position.x);
             const int endColumn = firstPixel(std::max(longSide, shortSide), clip.left, clip.right);
-            for (int x = firstPixel(std::min(longSide, shortSide), clip.left, clip.right); x < endColumn; ++x) {
-                const Color texel = image ? sample(*image, rowTexel + texelsPerColumn * static_cast<float>(x)) : kWhite;
+            for (int x = firstPixel(std::min(longSide, shortSide), clip.left, clip.right); x < endColumn;
+                 ++x) {
+                const Color texel =
+                    image ? sample(*image, rowTexel + texelsPerColumn * static_cast<float>(x)) : kWhite;
                 if (texel.a != 0) layOver(m_frame.at(x, y), modulate(texel, top.color), blend);
             }
         }

@@ -35,8 +35,10 @@ bool misses(PixelBox clip, Point corner, Point across, Point down) {
     const float reachX = (std::abs(across.x) + std::abs(down.x)) / 2;
     const float reachY = (std::abs(across.y) + std::abs(down.y)) / 2;
     // Written so that a position which is not a number misses too.
-    return !(middle.x + reachX > static_cast<float>(clip.left) && middle.x - reachX < static_cast<float>(clip.right) &&
-             middle.y + reachY > static_cast<float>(clip.top) && middle.y - reachY < static_cast<float>(clip.bottom));
+    return !(middle.x + reachX > static_cast<float>(clip.left) &&
+             middle.x - reachX < static_cast<float>(clip.right) &&
+             middle.y + reachY > static_cast<float>(clip.top) &&
+             middle.y - reachY < static_cast<float>(clip.bottom));
 }
 
 int pixelEdge(float position, int low, int high) {

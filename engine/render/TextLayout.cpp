@@ -8,7 +8,8 @@
 namespace tarvo {
 namespace {
 
-constexpr std::string_view kNeverFirst = ",.;:!?)]%，。、：；！？）」』】》〉”’…ー・％ゃゅょっャュョッァィゥェォ";
+constexpr std::string_view kNeverFirst =
+    ",.;:!?)]%，。、：；！？）」』】》〉”’…ー・％ゃゅょっャュョッァィゥェォ";
 constexpr std::string_view kNeverLast = "([（「『【《〈“‘";
 // In UTF-8 the CJK scripts start at this lead byte.
 constexpr unsigned char kFirstCjkByte = 0xE3;
@@ -49,7 +50,8 @@ std::string_view withoutClosingBlanks(std::string_view text) {
 // Tabs and carriage returns have no glyphs.
 std::string printable(std::string text) {
     std::erase(text, '\r');
-    std::replace_if(text.begin(), text.end(), [](unsigned char byte) { return byte < ' '; }, ' ');
+    std::replace_if(
+        text.begin(), text.end(), [](unsigned char byte) { return byte < ' '; }, ' ');
     return text;
 }
 
@@ -107,7 +109,8 @@ private:
 bool TextLayout::fits(Size box) const {
     // The space above the first line and below the last one may lie outside.
     const float inkHeight = size().height - (kLineHeight - 1) * fontSize;
-    return (box.width <= 0 || width <= box.width + kSlack) && (box.height <= 0 || inkHeight <= box.height + kSlack);
+    return (box.width <= 0 || width <= box.width + kSlack) &&
+           (box.height <= 0 || inkHeight <= box.height + kSlack);
 }
 
 TextLayout wrapText(std::string_view text, Typeface& face, float fontSize, float width) {

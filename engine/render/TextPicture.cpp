@@ -30,12 +30,14 @@ float marginInPoints(const TextLayout& layout, const TextStyle& style) {
 
 float scaleThatFitsATexture(const TextLayout& layout, const TextStyle& style) {
     constexpr float kRoundingRoom = 8;
-    const float side = std::max(layout.size().width, layout.size().height) + 2 * marginInPoints(layout, style);
+    const float side =
+        std::max(layout.size().width, layout.size().height) + 2 * marginInPoints(layout, style);
     return std::min(style.pixelsPerPoint, (Image::kMaxSide - kRoundingRoom) / side);
 }
 
 Ink write(const TextLayout& layout, const TextStyle& style, float scale, int margin) {
-    Ink ink(roundedUp(layout.size().width * scale) + 2 * margin, roundedUp(layout.size().height * scale) + 2 * margin);
+    Ink ink(roundedUp(layout.size().width * scale) + 2 * margin,
+            roundedUp(layout.size().height * scale) + 2 * margin);
     const float pixelSize = layout.fontSize * scale;
     float baseline = kBaseline * pixelSize;
     for (const TextLayout::Line& line : layout.lines) {
@@ -78,8 +80,9 @@ Ref<Texture> whiteTexture(Ink ink) {
 }
 
 std::string keyOf(const TextLayout& layout, const TextStyle& style) {
-    std::string key = fmt::format("{} {} {} {} {}", static_cast<const void*>(style.face), shareBefore(style.alignment),
-                                  style.outlineWidth, style.pixelsPerPoint, layout.fontSize);
+    std::string key =
+        fmt::format("{} {} {} {} {}", static_cast<const void*>(style.face), shareBefore(style.alignment),
+                    style.outlineWidth, style.pixelsPerPoint, layout.fontSize);
     for (const TextLayout::Line& line : layout.lines) key.append("\n").append(line.text);
     return key;
 }

@@ -76,7 +76,8 @@ float Typeface::advance(std::string_view character) {
     const auto [entry, isNew] = m_fonts->advances.try_emplace(codePointOf(character), 0.0F);
     if (isNew && m_fonts->measuring) {
         int pixels = 0;
-        TTF_GlyphMetrics32(m_fonts->measuring.get(), entry->first, nullptr, nullptr, nullptr, nullptr, &pixels);
+        TTF_GlyphMetrics32(m_fonts->measuring.get(), entry->first, nullptr, nullptr, nullptr, nullptr,
+                           &pixels);
         entry->second = static_cast<float>(pixels) / kMeasuringSize;
     }
     return entry->second;
@@ -95,7 +96,8 @@ void Typeface::write(Ink& ink, const std::string& line, float pixelSize, int x, 
 
     const int top = baseline - TTF_FontAscent(font);
     for (int row = std::max(0, -top); row < std::min(surface->h, ink.height - top); ++row) {
-        const auto* cover = static_cast<const std::uint8_t*>(surface->pixels) + std::ptrdiff_t{row} * surface->pitch;
+        const auto* cover =
+            static_cast<const std::uint8_t*>(surface->pixels) + std::ptrdiff_t{row} * surface->pitch;
         for (int column = std::max(0, -x); column < std::min(surface->w, ink.width - x); ++column) {
             std::uint8_t& pixel = ink.at(x + column, top + row);
             pixel = std::max(pixel, cover[column]);

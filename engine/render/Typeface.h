@@ -12,7 +12,8 @@ namespace tarvo {
 
 // How much of each pixel is covered, from 0 to 255. The top row comes first.
 struct Ink {
-    Ink(int width, int height) : width(width), height(height), cover(static_cast<std::size_t>(width) * height) {}
+    Ink(int width, int height)
+        : width(width), height(height), cover(static_cast<std::size_t>(width) * height) {}
 
     std::uint8_t& at(int x, int y) { return cover[static_cast<std::size_t>(y) * width + x]; }
     std::uint8_t at(int x, int y) const { return cover[static_cast<std::size_t>(y) * width + x]; }

@@ -21,7 +21,8 @@ public:
             Log::error("cannot make a texture: {}", SDL_GetError());
             return;
         }
-        SDL_UpdateTexture(m_texture, nullptr, image.pixels.data(), image.width * static_cast<int>(sizeof(Color)));
+        SDL_UpdateTexture(m_texture, nullptr, image.pixels.data(),
+                          image.width * static_cast<int>(sizeof(Color)));
         SDL_SetTextureScaleMode(m_texture, SDL_ScaleModeLinear);
     }
 
@@ -51,7 +52,8 @@ public:
         if (texture) {
             uploaded = upload(*texture);
             if (!uploaded) return;
-            SDL_SetTextureBlendMode(uploaded, blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+            SDL_SetTextureBlendMode(uploaded,
+                                    blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
         }
         const SDL_Rect box{clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top};
         SDL_RenderSetClipRect(m_renderer.get(), &box);
@@ -59,8 +61,8 @@ public:
         constexpr int kStride = sizeof(Vertex);
         const Vertex& first = triangles.front();
         SDL_RenderGeometryRaw(m_renderer.get(), uploaded, &first.position.x, kStride,
-                              reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.texel.x, kStride,
-                              static_cast<int>(triangles.size()), nullptr, 0, 0);
+                              reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.texel.x,
+                              kStride, static_cast<int>(triangles.size()), nullptr, 0, 0);
     }
 
     void present() override { SDL_RenderPresent(m_renderer.get()); }
@@ -68,7 +70,8 @@ public:
 private:
     SDL_Texture* upload(Texture& texture) {
         const auto* copy = static_cast<const Upload*>(texture.deviceCopy());
-        if (!copy || copy->isLost()) texture.setDeviceCopy(std::make_unique<Upload>(m_renderer, texture.image()));
+        if (!copy || copy->isLost())
+            texture.setDeviceCopy(std::make_unique<Upload>(m_renderer, texture.image()));
         return static_cast<const Upload*>(texture.deviceCopy())->texture();
     }
 

@@ -23,7 +23,8 @@ bool BitmapFont::init() {
     m_lineHeight = static_cast<float>(font["lineHeight"].asInt());
     for (const auto& [character, glyph] : font["glyphs"].asObject()) {
         const auto side = [&rect = glyph["rect"]](std::size_t index) { return rect[index].asInt(); };
-        m_glyphs[character] = {{{side(0), side(1)}, {side(2), side(3)}}, static_cast<float>(glyph["advance"].asInt())};
+        m_glyphs[character] = {{{side(0), side(1)}, {side(2), side(3)}},
+                               static_cast<float>(glyph["advance"].asInt())};
     }
     m_texture = TextureCache::shared().load(folderOf(files.fullPath(m_fileName)) + picture);
     return m_texture != nullptr;

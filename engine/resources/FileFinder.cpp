@@ -28,7 +28,8 @@ std::optional<std::string> findBelow(const std::string& root, std::string_view n
     const std::string folder = folderOf(name);
     const std::string file(name.substr(folder.size()));
     for (const std::string& resolution : resolutions) {
-        if (auto path = ifFile((root + folder).append(withClosingSlash(resolution)).append(file))) return path;
+        if (auto path = ifFile((root + folder).append(withClosingSlash(resolution)).append(file)))
+            return path;
     }
     return ifFile(root + folder + file);
 }

@@ -5,7 +5,8 @@
 namespace tarvo {
 
 MutableTexture::MutableTexture(std::string_view fileName) {
-    if (const auto path = FileFinder::shared().require(fileName)) m_image = Image::load(*path).value_or(Image{});
+    if (const auto path = FileFinder::shared().require(fileName))
+        m_image = Image::load(*path).value_or(Image{});
 }
 
 Color MutableTexture::pixelAt(Point point) const {

@@ -21,7 +21,8 @@ Ref<DictionaryObject> readDictionary(pugi::xml_node element, int depth) {
     Ref<DictionaryObject> dictionary = createRef<DictionaryObject>();
     for (pugi::xml_node key = element.first_child(); key; key = key.next_sibling().next_sibling()) {
         if (std::string_view(key.name()) != "key") throw Malformed("a value lacks its <key>");
-        if (!key.next_sibling()) throw Malformed(fmt::format("the key \"{}\" lacks its value", key.child_value()));
+        if (!key.next_sibling())
+            throw Malformed(fmt::format("the key \"{}\" lacks its value", key.child_value()));
         dictionary->set(key.child_value(), readValue(key.next_sibling(), depth + 1));
     }
     return dictionary;
@@ -38,7 +39,8 @@ Ref<Object> readValue(pugi::xml_node element, int depth) {
     const std::string_view kind = element.name();
     if (kind == "dict") return readDictionary(element, depth);
     if (kind == "array") return readArray(element, depth);
-    if (kind == "string" || kind == "integer" || kind == "real") return createRef<StringObject>(element.child_value());
+    if (kind == "string" || kind == "integer" || kind == "real")
+        return createRef<StringObject>(element.child_value());
     if (kind == "true" || kind == "false") return createRef<StringObject>(kind == "true" ? "1" : "0");
     throw Malformed(fmt::format("<{}> is no value", kind));
 }

@@ -18,7 +18,9 @@ Image decode(const std::string& path) {
 }  // namespace
 
 struct TextureCache::Load {
-    bool isReady() const { return !pixels.valid() || pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+    bool isReady() const {
+        return !pixels.valid() || pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
 
     Ref<Texture> texture;
     std::future<Image> pixels;

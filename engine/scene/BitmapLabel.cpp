@@ -33,7 +33,8 @@ void BitmapLabel::layOut() {
 void BitmapLabel::draw(Renderer& renderer, const Affine& world) {
     const Affine aligned = renderer.alignToPixels(world);
     for (const PlacedGlyph& glyph : m_glyphs) {
-        renderer.drawTexture(m_font->texture(), glyph.source, {{glyph.x, 0}, glyph.source.size}, aligned, {drawColor()});
+        renderer.drawTexture(m_font->texture(), glyph.source, {{glyph.x, 0}, glyph.source.size}, aligned,
+                             {drawColor()});
     }
 }
 

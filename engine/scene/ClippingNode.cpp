@@ -25,8 +25,9 @@ void ClippingNode::visit(Renderer& renderer, const Affine& parentWorld) {
         Node::visit(renderer, parentWorld);
         renderer.popScissor();
     };
-    const Rect box =
-        m_stencil ? (parentWorld * toParent() * m_stencil->toParent()).bounds(m_stencil->drawnBounds()) : Rect{};
+    const Rect box = m_stencil
+                         ? (parentWorld * toParent() * m_stencil->toParent()).bounds(m_stencil->drawnBounds())
+                         : Rect{};
     if (!m_inverted) return visitInside(box);
     for (const Rect& band : bandsAround(box, windowSize())) visitInside(band);
 }

@@ -125,12 +125,14 @@ void Label::draw(Renderer& renderer, const Affine& world) {
     updatePicture(renderer.pixelsPerPoint(), nodeScale, atRest);
     const Color fade{.a = color.a};
     drawLayer(renderer, world, m_picture->silhouette(), modulate(m_shadowColor, fade), m_shadowOffset);
-    if (m_outlineWidth > 0) drawLayer(renderer, world, m_picture->silhouette(), modulate(m_outlineColor, fade), {});
+    if (m_outlineWidth > 0)
+        drawLayer(renderer, world, m_picture->silhouette(), modulate(m_outlineColor, fade), {});
     drawLayer(renderer, world, m_picture->letters(), color, {});
 }
 
 // Works in the picture's pixels, from its top left corner, which is what must meet the frame's pixels.
-void Label::drawLayer(Renderer& renderer, const Affine& world, Texture& layer, Color color, Point offset) const {
+void Label::drawLayer(Renderer& renderer, const Affine& world, Texture& layer, Color color,
+                      Point offset) const {
     const float scale = m_picture->scale();
     const float margin = static_cast<float>(m_picture->margin()) / scale;
     const Rect window = textureRect();
@@ -141,7 +143,8 @@ void Label::drawLayer(Renderer& renderer, const Affine& world, Texture& layer, C
                          .ty = window.size.height - corner.y + offset.y};
 
     Rect part = layer.bounds();
-    if (m_textureRect) part = part.intersection({-corner * scale, {window.size.width * scale, window.size.height * scale}});
+    if (m_textureRect)
+        part = part.intersection({-corner * scale, {window.size.width * scale, window.size.height * scale}});
     renderer.drawTexture(layer, part, {{part.minX(), -part.maxY()}, part.size},
                          renderer.alignToPixels(world * toLabel), {color});
 }

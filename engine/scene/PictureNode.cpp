@@ -26,7 +26,8 @@ void PictureNode::onFrameChanged() {
     setSize(pictureSize());
 }
 
-void PictureNode::drawPart(Renderer& renderer, const Rect& part, const Rect& target, const Affine& world) const {
+void PictureNode::drawPart(Renderer& renderer, const Rect& part, const Rect& target,
+                           const Affine& world) const {
     if (!m_texture) return;
     // A picture shown pixel for pixel would blur between pixels; a scaled one moves more smoothly there.
     const bool isLifeSize = std::abs(world.a) * renderer.pixelsPerPoint() == 1;

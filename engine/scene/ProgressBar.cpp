@@ -14,7 +14,9 @@ void ProgressBar::setPercentage(float percentage) {
 }
 
 void ProgressBar::draw(Renderer& renderer, const Affine& world) {
-    const auto filledPartOf = [&](Size whole) { return Rect{{}, {whole.width * m_percentage / kFull, whole.height}}; };
+    const auto filledPartOf = [&](Size whole) {
+        return Rect{{}, {whole.width * m_percentage / kFull, whole.height}};
+    };
     drawPart(renderer, filledPartOf(pictureSize()), filledPartOf(size()), world);
 }
 

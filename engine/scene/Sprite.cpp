@@ -32,7 +32,8 @@ void Sprite::draw(Renderer& renderer, const Affine& world) {
     const Size tile = picture.size;
     const auto firstTile = [](float start, float side) { return std::floor(start / side) * side; };
     for (float y = firstTile(m_textureRect.minY(), tile.height); y < m_textureRect.maxY(); y += tile.height) {
-        for (float x = firstTile(m_textureRect.minX(), tile.width); x < m_textureRect.maxX(); x += tile.width) {
+        for (float x = firstTile(m_textureRect.minX(), tile.width); x < m_textureRect.maxX();
+             x += tile.width) {
             drawTile(renderer, {x, y}, mirrored);
         }
     }
