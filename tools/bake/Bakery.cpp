@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "tools/bake/ContactSheet.h"
 #include "tools/bake/Parallel.h"
 
 namespace tarvo::bake {
@@ -27,6 +28,8 @@ BakeResult bake(const BakeOptions& options) {
         for (const auto step : kSteps) bakery.faults.guard([&] { step(bakery); });
         paintIngredients(bakery);
         auto made = bakery.package.write();
+        if (!options.contactSheet.empty())
+            bakery.faults.guard([&] { writeContactSheet(bakery, options.package, options.contactSheet); });
         return {std::move(made), bakery.faults.lines()};
     } catch (const std::exception& fault) {
         return {{}, {fault.what()}};

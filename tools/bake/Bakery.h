@@ -16,6 +16,7 @@ struct BakeOptions {
     std::string package;
     std::string cache;
     std::string bakerVersion;
+    std::string contactSheet = {};  // a PNG to draw as well, if not empty
 };
 
 struct BakeResult {
