@@ -71,8 +71,7 @@ private:
     void placeMenuScreen(Node* screen, LAYER_ID id);
     void requestSetFormationComplete(const CallReply& reply);
 
-    void resetTutorialkeyValue(const CallReply& reply);
-    void endToutorialLastStep(Object* sender);
+    void endToutorialLastStep();
 
     Screens m_screens;
     Ref<SceneLoader> m_loader;

@@ -30,11 +30,11 @@ public:
     static std::string getErrorText(const JsonValue& response, std::string_view defaultKey);
     // The return to the title after a failure that the game cannot go on from.
     static void reloadScene();
-    static std::string urlencode(std::string_view text);
 
 private:
     void onHttpCompleted(const HttpResponse& response);
     void dispatch(const JsonArray& results);
+    static void copyTopBarValues(const JsonValue& delta);
 
     JsonArray m_calls;
     std::vector<ReplyCallback> m_callbacks;

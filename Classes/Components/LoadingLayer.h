@@ -1,0 +1,16 @@
+// The busy overlay: dims the scene and swallows every touch while a server call runs.
+#pragma once
+
+#include "engine/scene/ColorLayer.h"
+
+namespace tarvo {
+
+class LoadingLayer final : public ColorLayer {
+public:
+    bool init() override;
+
+private:
+    void onEnterFinished() override;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,45 @@
+// The one file of the manager that knows the screen classes.
+#include "Classes/Manager/Screens.h"
+
+#include "Classes/Utilites/LayoutReaderHelper.h"
+
+namespace tarvo {
+namespace {
+
+// A menu screen or the guide. `prepare` runs on it once it is read, as to turn a popup into a menu screen.
+template <class Screen>
+std::function<Node*()> fromLayout(const char* file, void (Screen::*prepare)() = nullptr) {
+    return [file, prepare] {
+        Screen* screen = LayoutReaderHelper::createLayer<Screen>(file);
+        if (screen && prepare) (screen->*prepare)();
+        return screen;
+    };
+}
+
+}  // namespace
+
+Screens gameScreens() {
+    Screens screens;
+
+    // Scenes.
+
+    // Home.
+
+    // Stages.
+
+    // Generals.
+
+    // Arena, bosses, tower and friends.
+
+    // Shop and rewards.
+
+    // Tutorial.
+
+    return screens;
+}
+
+void registerScreenParts() {
+    LayoutReaderHelper::registerNodeLoader<>();
+}
+
+}  // namespace tarvo
