@@ -1,0 +1,24 @@
+// The text field that screens make, usually over a label of their layout. Read what was typed with string().
+#pragma once
+
+#include "libs/UIExt/UxTextFieldTTF.h"
+
+namespace tarvo {
+
+class UxNativeTextField final : public UxTextFieldTTF {
+public:
+    using UxTextFieldTTF::UxTextFieldTTF;
+
+    // Black, left-aligned and anchored at its lower left corner.
+    static UxNativeTextField* nativeTextFieldWithPlaceHolder(std::string placeholder, Size dimensions,
+                                                             std::string fontName, float fontSize);
+    // An empty field with the label's box, font, place and colour, added to the label's parent.
+    static UxNativeTextField* placeOver(const Label& label);
+
+    int getMaxLength() const { return getCharLen(); }
+    void setMaxLength(int maxLength) { setInputParam(maxLength, inputMode()); }
+    void setSecureTextEntry(bool secure) override;
+    void setIsVisible(bool visible) { setVisible(visible); }
+};
+
+}  // namespace tarvo
