@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -90,6 +91,12 @@ std::string findPackage() {
     std::error_code error;
     const auto binary = std::filesystem::canonical(inLibrary ? self.dli_fname : "/proc/self/exe", error);
     return binary.parent_path().parent_path() / "package/";
+}
+
+std::string defaultHome() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::string(data) + "/tarvo";
+    const char* home = std::getenv("HOME");
+    return std::string(home ? home : ".") + "/.local/share/tarvo";
 }
 
 }  // namespace tarvo

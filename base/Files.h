@@ -24,5 +24,7 @@ bool isSafeRelativePath(std::string_view path);
 
 // The baked package that was built beside the running program or library, with a closing slash.
 std::string findPackage();
+// Where the game and the server keep their data unless told otherwise: "$XDG_DATA_HOME/tarvo".
+std::string defaultHome();
 
 }  // namespace tarvo

@@ -1,0 +1,142 @@
+#include "server/http/Gateway.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "base/BodyContainer.h"
+#include "base/Crypto.h"
+#include "base/Form.h"
+#include "base/Log.h"
+#include "server/core/Call.h"
+#include "server/core/Delta.h"
+#include "server/core/Realm.h"
+#include "server/rules/Players.h"
+
+namespace tarvo::server {
+namespace {
+
+constexpr std::size_t kCompressFromSize = 1024;
+
+struct Sender {
+    std::string sid;
+    JsonValue uid;
+};
+
+JsonValue faultReply(Fault fault) {
+    Log::debug("server: err_id {}", static_cast<int>(fault));
+    return JsonObject{{"err_id", static_cast<int>(fault)}};
+}
+
+JsonValue response(bool succeeded, JsonValue data) {
+    return JsonObject{{"result", succeeded ? 1 : 0}, {"data", std::move(data)}};
+}
+
+JsonValue refusalResponse(std::string_view request, const Refusal& refusal) {
+    Log::debug("server: {} refused with {}", request, refusal.error.code);
+    return response(false, refusal.error.code);
+}
+
+std::optional<Login> sessionOf(World& world, const Sender& sender) {
+    auto session = world.logins().find(LoginKind::Session, sender.sid);
+    return session && sender.uid == session->uid ? session : std::nullopt;
+}
+
+void addNews(JsonValue& reply, Call& call, Login& session) {
+    if (call.outcome() != Call::Outcome::WholeTree) {
+        JsonValue delta = deltaFor(call.player, session.told);
+        if (!delta.isNull()) reply["base_data"] = std::move(delta);
+    }
+    JsonArray broadcasts = call.world.takeBroadcasts(session);
+    if (!broadcasts.empty()) reply["broadcast"] = std::move(broadcasts);
+    session.told = call.player.tree;
+    call.world.logins().save(session);
+}
+
+JsonValue runCall(Realm& realm, const Sender& sender, const JsonArray& request) {
+    World world(realm);
+    auto session = sessionOf(world, sender);
+    if (!session) return faultReply(Fault::UnknownSession);
+    const auto handler = realm.services.calls.find(request.front().asString());
+    if (handler == realm.services.calls.end()) return faultReply(Fault::UnknownMethod);
+    Log::debug("server: {} by {}", handler->first, session->uid);
+
+    Call call(world.player(session->uid), JsonArray(request.begin() + 1, request.end()));
+    catchUp(call.player);
+    JsonValue data = handler->second(call);
+    JsonValue reply = response(call.outcome() != Call::Outcome::Lost, std::move(data));
+    addNews(reply, call, *session);
+    world.commit();
+    return JsonObject{{"data", std::move(reply)}};
+}
+
+JsonValue answerCall(Realm& realm, const Sender& sender, const JsonValue& request) {
+    const std::string& method = request[0].asString();
+    try {
+        return runCall(realm, sender, request.asArray());
+    } catch (const Refusal& refusal) {
+        return JsonObject{{"data", refusalResponse(method, refusal)}};
+    } catch (const Shortage& shortage) {
+        return JsonObject{
+            {"data", response(true, JsonObject{{"use_item", shortage.ownsRecoveryItem ? 1 : 0}})}};
+    } catch (const std::exception& failure) {
+        Log::error("server: a call failed: {}", failure.what());
+        return faultReply(Fault::ServerFailed);
+    }
+}
+
+JsonValue answerCalls(Realm& realm, const Sender& sender, const JsonArray& calls) {
+    JsonArray entries;
+    for (const JsonValue& call : calls) {
+        // The client reads nothing after a fault, so the calls that follow one are not run.
+        const bool stopped = !entries.empty() && entries.back().has("err_id");
+        entries.push_back(stopped ? entries.back() : answerCall(realm, sender, call));
+    }
+    return JsonObject{{"result", std::move(entries)}};
+}
+
+bool isListOfCalls(const JsonValue& calls) {
+    return calls.isArray() &&
+           std::ranges::all_of(calls.asArray(), [](const JsonValue& call) { return call[0].isString(); });
+}
+
+bool isLoggedIn(Realm& realm, const Sender& sender) {
+    World world(realm);
+    return sessionOf(world, sender).has_value();
+}
+
+JsonValue answerEnvelope(Realm& realm, const JsonValue& envelope) {
+    if (!envelope["data"].isString()) return faultReply(Fault::GarbledRequest);
+    const std::string& text = envelope["data"].asString();
+    if (!secretsEqual(envelope["sig"].asString(), batchSignature(text)))
+        return faultReply(Fault::WrongSignature);
+
+    const JsonValue data = JsonValue::parse(text).value_or(JsonValue());
+    if (!isListOfCalls(data[1])) return faultReply(Fault::GarbledRequest);
+    const Sender sender{envelope["sid"].asString(), data[0][0]};
+    if (!isLoggedIn(realm, sender)) return faultReply(Fault::UnknownSession);
+    return answerCalls(realm, sender, data[1].asArray());
+}
+
+}  // namespace
+
+std::string answerBatch(Realm& realm, std::string_view body) {
+    const auto envelope = JsonValue::parse(unwrapBody(body, aesDecrypt).value_or(""));
+    const std::string reply = answerEnvelope(realm, envelope.value_or(JsonValue())).toCompact();
+    const auto packing = reply.size() >= kCompressFromSize ? BodyPacking::Compressed : BodyPacking::Stored;
+    return wrapBody(reply, aesEncrypt, packing).value();
+}
+
+std::string answerForm(Realm& realm, const std::string& path, const std::string& baseUrl,
+                       std::string_view body) {
+    Log::debug("server: {}", path);
+    try {
+        World world(realm);
+        JsonValue data = realm.services.forms.at(path)(FormPost{world, baseUrl, decodeForm(body)});
+        world.commit();
+        return response(true, std::move(data)).toCompact();
+    } catch (const Refusal& refusal) {
+        return refusalResponse(path, refusal).toCompact();
+    }
+}
+
+}  // namespace tarvo::server

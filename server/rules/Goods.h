@@ -1,0 +1,64 @@
+// Giving and taking: currencies, items and generals, all named by their id in "itembase".
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/JsonValue.h"
+
+namespace tarvo::server {
+
+class Player;
+class Row;
+
+inline constexpr int kCoin = 900001;
+inline constexpr int kGold = 900002;
+inline constexpr int kSoul = 900003;
+inline constexpr int kFriendship = 900004;
+inline constexpr int kStaminaPoint = 900005;
+
+enum class ItemType {
+    Usable = 1,
+    Ticket = 2,
+    Currency = 3,
+    Stone = 5,
+    Equipment = 7,
+    Material = 8,
+    General = 9,
+};
+
+ItemType typeOf(const Row& item);
+
+struct Goods {
+    int id;
+    int count;
+};
+using GoodsList = std::vector<Goods>;
+
+// "900001:500,1001:2,201"; a missing count is 1, and "" and "0" name nothing.
+GoodsList parseGoods(std::string_view text);
+// From two columns of a row: a list of ids and the list of their counts.
+GoodsList parseGoods(const Row& row, std::string_view idColumn, std::string_view countColumn);
+// {"<id>": count}, as replies show drops and awards.
+JsonValue toDropObject(const GoodsList& list);
+
+// A currency's amount, or how many of an item are in the pack and not worn.
+int owned(const Player& player, int id);
+
+// Generals that find no room wait in the reward box. Each piece of equipment is a stack of its own.
+void grant(Player& player, Goods goods);
+void grant(Player& player, const GoodsList& list);
+void sendToRewardBox(Player& player, Goods goods);
+
+// Refuses with the code for that currency, or for items, when there is too little. Counts the event
+// "spend_coin", "spend_gold", "spend_soul" or "spend_fp".
+void spend(Player& player, Goods goods);
+void spend(Player& player, const GoodsList& list);
+// From that very stack, which must not be worn; an emptied stack is removed.
+void takeFromStack(Player& player, const std::string& key, int count);
+
+// Returns the new stack's key.
+std::string addStack(Player& player, Goods goods);
+
+}  // namespace tarvo::server

@@ -1,0 +1,122 @@
+// The road to a session: the router, the account server and the game server's login.
+#include "base/BodyContainer.h"
+#include "base/BuildSettings.h"
+#include "base/Crypto.h"
+#include "server/LocalServer.h"
+#include "server/core/Call.h"
+#include "server/rules/Players.h"
+
+namespace tarvo::server {
+namespace {
+
+constexpr ErrorCode kLoginExpired{15001};
+constexpr ErrorCode kWrongSignature{15002};
+constexpr ErrorCode kAccountExists{15003};
+constexpr ErrorCode kWrongPassword{15004};
+constexpr ErrorCode kUnfitCredentials{15005};
+constexpr ErrorCode kChannelRejected{15006};
+
+constexpr int kHashRounds = 600000;
+constexpr int kThrowawayHashRounds = 10;
+constexpr std::size_t kMaxCredentialSize = 128;
+
+constexpr int kServerId = 1;
+constexpr int kServerRunsSmoothly = 2;
+constexpr std::string_view kServerName = "Peach Garden";
+
+struct Credentials {
+    AccountKind kind;
+    std::string name;
+    std::string secret;
+};
+
+bool isFit(const std::string& text) {
+    return !text.empty() && text.size() <= kMaxCredentialSize;
+}
+
+Credentials signedCredentials(const FormPost& post) {
+    require(secretsEqual(post.field("sig"), clientSignature(post.field("uuid"))), kWrongSignature);
+    return {AccountKind::Password, post.field("username"), post.field("password")};
+}
+
+int openAccount(World& world, const Credentials& given) {
+    require(isFit(given.name) && isFit(given.secret), kUnfitCredentials);
+    const int uid = newPlayer(world, world.startingPlayer()).uid();
+    world.logins().addAccount(given.kind, given.name, given.secret, uid,
+                              world.options().throwaway ? kThrowawayHashRounds : kHashRounds);
+    return uid;
+}
+
+int authenticate(World& world, const Credentials& given, ErrorCode otherwise) {
+    const auto uid = world.logins().authenticate(given.kind, given.name, given.secret);
+    if (!uid) refuse(otherwise);
+    return *uid;
+}
+
+JsonValue welcome(const FormPost& post, int uid) {
+    const JsonValue gameServer = JsonObject{
+        {"server_id", kServerId},
+        {"server_name", kServerName},
+        {"server_status", kServerRunsSmoothly},
+        {"game_base_url", post.baseUrl + "/game/"},
+        {"select_token", post.world.logins().open(LoginKind::Token, uid)},
+    };
+    return JsonObject{
+        {"player_data", JsonObject{{"uid", uid}, {"uuid", std::to_string(uid)}}},
+        {"game_server", JsonArray(1, gameServer)},
+        {"last_login_server", post.world.player(uid).hidden.get("last_server").asInt()},
+        {"sns_url", post.baseUrl},
+        {"client_upgrade",
+         JsonObject{{"current_version", build::kAppVersion}, {"force_upgrade", 0}, {"upgrade_url", ""}}},
+    };
+}
+
+JsonValue route(const FormPost& post) {
+    return JsonObject{{"url", post.baseUrl}};
+}
+
+JsonValue signUp(const FormPost& post) {
+    const Credentials given = signedCredentials(post);
+    require(!post.world.logins().hasAccount(given.kind, given.name), kAccountExists);
+    return welcome(post, openAccount(post.world, given));
+}
+
+JsonValue logIn(const FormPost& post) {
+    return welcome(post, authenticate(post.world, signedCredentials(post), kWrongPassword));
+}
+
+// There is no real channel to ask, so a channel uid belongs to the secret that it first came with.
+JsonValue logInThroughChannel(const FormPost& post) {
+    World& world = post.world;
+    require(!world.options().noChannel, kChannelRejected);
+    const Credentials given{AccountKind::Channel, post.field("uid"), post.field("session_id")};
+    const bool known = world.logins().hasAccount(given.kind, given.name);
+    return welcome(post, known ? authenticate(world, given, kChannelRejected) : openAccount(world, given));
+}
+
+JsonValue enterGameServer(const FormPost& post) {
+    World& world = post.world;
+    const auto token = world.logins().find(LoginKind::Token, post.field("select_token"));
+    const auto claimed = JsonValue::parse(post.field("player_data"));
+    require(token && claimed && claimed->get("uid") == token->uid, kLoginExpired);
+
+    world.player(token->uid).hidden["last_server"] = kServerId;
+    const std::string updates = post.baseUrl + "/update/";
+    return JsonObject{
+        {"sid", world.logins().open(LoginKind::Session, token->uid)},
+        {"gmt", world.now()},
+        {"resouces", JsonObject{{"file", updates + "manifest.json"}, {"url", updates}}},
+    };
+}
+
+}  // namespace
+
+void registerAccount(Registry& registry) {
+    registry.forms["/router.php"] = route;
+    registry.forms["/register.php"] = signUp;
+    registry.forms["/login.php"] = logIn;
+    registry.forms["/login_melka.php"] = logInThroughChannel;
+    registry.forms["/game/"] = enterGameServer;
+}
+
+}  // namespace tarvo::server
