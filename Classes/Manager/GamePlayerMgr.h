@@ -9,6 +9,10 @@
 
 namespace tarvo {
 
+class ItemCard;
+class SamuriCard;
+class SpriteFrame;
+
 class GamePlayerMgr final : public Service<GamePlayerMgr> {
 public:
     static GamePlayerMgr& sharedPlayer() { return shared(); }
@@ -32,6 +36,15 @@ public:
     static std::string getCityNameByID(int id);
     static std::string getAreaNameByID(int id);
     static std::string getPlayerRankByID(int id);
+
+    // A general's head, body, battle figure and troop icon; null for the sid 0 or a missing file.
+    static SpriteFrame* getSamuriPhotoFrameBySid(int sid);
+    static SpriteFrame* getSamuriImgFrameBySid(int sid);
+    static SpriteFrame* getSamuriBattleImgFrameBySid(int sid);
+    static SpriteFrame* getSamuriTypeFrameBySid(int sid);
+    // Filled cards without a parent.
+    static SamuriCard* getSamuriCardNode(const std::string& uid);
+    static ItemCard* getItemCardNode(const std::string& itemId);
 
     // Takes the uid from the login record.
     int setPlayerUid();

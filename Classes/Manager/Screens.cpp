@@ -1,6 +1,9 @@
 // The one file of the manager that knows the screen classes.
 #include "Classes/Manager/Screens.h"
 
+#include "Classes/Model/ItemCard.h"
+#include "Classes/Model/Photo.h"
+#include "Classes/Model/SamuriCard.h"
 #include "Classes/Utilites/LayoutReaderHelper.h"
 
 namespace tarvo {
@@ -39,7 +42,7 @@ Screens gameScreens() {
 }
 
 void registerScreenParts() {
-    LayoutReaderHelper::registerNodeLoader<>();
+    LayoutReaderHelper::registerNodeLoader<SamuriCard, ItemCard, Photo>();
 }
 
 }  // namespace tarvo
