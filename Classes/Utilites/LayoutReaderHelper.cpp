@@ -4,6 +4,7 @@
 #include "Classes/Components/NUILableTTF.h"
 #include "Classes/Components/NUILayer.h"
 #include "Classes/Manager/Screens.h"
+#include "libs/UIExt/UxLayoutClasses.h"
 
 namespace tarvo {
 namespace {
@@ -13,6 +14,7 @@ class NamedLoaders final : public Service<NamedLoaders> {
 public:
     bool init() override {
         LayoutReaderHelper::registerNodeLoader<NUILableTTF, NUIControlButton, NUILayer>();
+        addUxClasses(LayoutLibrary::shared());
         registerScreenParts();
         return true;
     }

@@ -9,6 +9,10 @@
 namespace tarvo {
 namespace {
 
+void applyClipping(UxUILayer& layer, LayoutAttributes& in) {
+    if (auto clips = in.flag("clip")) layer.setIsClippingEnabled(*clips);
+}
+
 void applyList(UxList& list, LayoutAttributes& in) {
     if (auto padding = in.number("padding")) list.setPadding(*padding);
     if (auto scrolls = in.flag("scrolls")) list.setIsScrollEnabled(*scrolls);
@@ -28,6 +32,7 @@ void addUxClasses(LayoutLibrary& library) {
     library.addClass<UxHList>();
     library.addClass<UxDroppableMenuItemImage>();
 
+    library.addAttributes(applyClipping);
     library.addAttributes(applyList);
     library.addAttributes(applyVList);
 }
