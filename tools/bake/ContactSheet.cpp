@@ -65,8 +65,8 @@ private:
         put(frame("ui_samuri_card_bg_r" + rarity), kCardMiddle, 155);
         put(picture("wjimage/" + image), kCardMiddle, 160);
         put(frame("ui_samuri_card_fg_r" + rarity), kCardMiddle, 155);
-        put(frame("ui_samuri_card_name"), kCardMiddle, 280);
-        put(caption(name, 24, "#ffe9a8"), kCardMiddle, 285);
+        put(frame("ui_samuri_card_name"), kCardMiddle, 272);
+        put(caption(name, 24, "#ffe9a8"), kCardMiddle, 275);
         put(frame("ui_samuriNode_bg2_r" + rarity), kSideMiddle, 56);
         put(picture("wjimage/h" + image), kSideMiddle, 56);
         put(frame("ui_samuriNode_fg_r" + rarity), kSideMiddle, 56);
