@@ -5,7 +5,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/NotificationCenter.h"
-#include "engine/scene/Stage.h"
+#include "tests/engine/StageFixture.h"
 
 namespace tarvo {
 namespace {
@@ -44,27 +44,9 @@ private:
     Events* m_events;
 };
 
-class OnStage : public testing::Test {
+class OnStage : public StageFixture {
 protected:
-    OnStage() {
-        Stage::shared().replaceScene(create<Scene>());
-        frames(1);
-    }
-
-    ~OnStage() override {
-        Stage::shared().end();
-        shutDownServices();
-        EXPECT_EQ(Object::liveCount(), m_objectsBefore);
-    }
-
-    static void frames(int count) {
-        while (count-- > 0) Stage::shared().tick(1.0f / 30);
-    }
-
-    static void tap() {
-        TouchDispatcher::shared().begin({1, 1});
-        TouchDispatcher::shared().end({1, 1});
-    }
+    static void tap() { StageFixture::tap({1, 1}); }
 
     Probe* probe(const std::string& name, Node* parent) {
         auto* node = create<Probe>(name, m_events);
@@ -81,7 +63,6 @@ protected:
     Events events() { return std::exchange(m_events, {}); }
 
 private:
-    int m_objectsBefore = Object::liveCount();
     Events m_events;
 };
 
