@@ -38,7 +38,7 @@ void open(Realm& realm) {
 }  // namespace
 
 struct LocalServer::Parts {
-    explicit Parts(const ServerOptions& options) : realm(options) {
+    explicit Parts(const ServerOptions& options) : realm(options, allServices()) {
         open(realm);
         listener.emplace(realm);
     }

@@ -33,8 +33,12 @@ JsonValue& Player::stack(std::string_view uid) {
 
 std::string Player::newKey() {
     JsonValue& made = hidden["keys_made"];
-    increase(made, 1);
-    return std::to_string(kKeyBase + made.asInt());
+    while (true) {
+        increase(made, 1);
+        std::string key = std::to_string(kKeyBase + made.asInt());
+        // A saved player may have brought keys of its own.
+        if (!generals().contains(key) && !stacks().contains(key) && !tree.get("tmppack").has(key)) return key;
+    }
 }
 
 JsonValue& Player::today() {

@@ -18,9 +18,9 @@ std::string storeFile(const ServerOptions& options) {
 
 }  // namespace
 
-Realm::Realm(const ServerOptions& serverOptions)
+Realm::Realm(const ServerOptions& serverOptions, Registry registry)
     : options(serverOptions),
-      services(allServices()),
+      services(std::move(registry)),
       startingPlayer(readJsonObject(startingPlayerFile(options))),
       database(storeFile(options), options.throwaway ? FileSync::Unsynced : FileSync::Synced),
       tables(options.package),

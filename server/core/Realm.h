@@ -12,7 +12,7 @@
 namespace tarvo::server {
 
 struct Realm {
-    explicit Realm(const ServerOptions& serverOptions);
+    Realm(const ServerOptions& serverOptions, Registry registry);
 
     const ServerOptions options;
     const Registry services;

@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include "base/BodyContainer.h"
+#include "base/BuildSettings.h"
+#include "base/Clock.h"
+#include "base/Files.h"
+#include "base/Log.h"
+#include "tests/server/ServerTest.h"
+
+namespace tarvo::server {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class Accounts : public ServerTest {
+protected:
+    Accounts() : ServerTest("") {}
+
+    JsonValue signedForm(const std::string& path, const std::string& name, const std::string& password,
+                         const std::string& signedDevice = "02:00") const {
+        return client.form(path, {{"sig", clientSignature(signedDevice)},
+                                  {"uuid", "02:00"},
+                                  {"username", name},
+                                  {"password", password}});
+    }
+};
+
+JsonValue refused(int code) {
+    return JsonObject{{"result", 0}, {"data", code}};
+}
+
+TEST_F(Accounts, APasswordLeadsBackToTheSamePlayerAndServer) {
+    const JsonValue registered = signedForm("/register.php", "liu&bei", "p=ss word");
+    EXPECT_EQ(registered["data"]["last_login_server"], 0);
+    EXPECT_EQ(client.logInToGameServer(registered).get("data")["gmt"], Clock::seconds());
+
+    const JsonValue again = signedForm("/login.php", "liu&bei", "p=ss word");
+    EXPECT_EQ(again["data"]["player_data"]["uid"], client.uid);
+    EXPECT_EQ(again["data"]["last_login_server"], again["data"]["game_server"][0]["server_id"]);
+}
+
+TEST_F(Accounts, BadFormsAreRefusedWithTheirCodes) {
+    signedForm("/register.php", "liu", "right");
+    EXPECT_EQ(signedForm("/login.php", "liu", "right", "another device"), refused(15002));
+    EXPECT_EQ(signedForm("/register.php", "liu", "other"), refused(15003));
+    EXPECT_EQ(signedForm("/login.php", "liu", "wrong"), refused(15004));
+    EXPECT_EQ(signedForm("/login.php", "' OR 1=1 --", "right"), refused(15004));
+    EXPECT_EQ(signedForm("/register.php", "", "right"), refused(15005));
+    EXPECT_EQ(client.form("/login_melka.php", {{"uid", "tester"}, {"session_id", "a guess"}}),
+              refused(15006));
+}
+
+TEST_F(Accounts, ATokenOpensOnlyItsOwnPlayer) {
+    JsonValue reply = signedForm("/register.php", "thief", "secret");
+    reply["data"]["player_data"]["uid"] = client.uid;
+    const std::string session = client.sid;
+    EXPECT_EQ(client.logInToGameServer(reply), refused(15001));
+
+    reply["data"]["game_server"][0]["select_token"] = session;
+    EXPECT_EQ(client.logInToGameServer(reply), refused(15001));
+}
+
+TEST_F(Accounts, WithoutAChannelItsLoginIsRejected) {
+    const TempFolder otherHome;
+    ServerOptions options = testOptions(otherHome);
+    options.noChannel = true;
+    const LocalServer other(options);
+    EXPECT_EQ(TestClient(other.port()).form("/login_melka.php", {{"uid", "a"}, {"session_id", "b"}}),
+              refused(15006));
+}
+
+TEST_F(Accounts, NoSecretReachesTheLogOrTheStore) {
+    std::string written;
+    Log::setVerbose(true);
+    Log::setSink([&written](Log::Level, std::string_view line) { written += line; });
+    const JsonValue reply = signedForm("/register.php", "liu", "peach-garden-oath");
+    signedForm("/login.php", "cao", "peach-garden-oath");
+    client.logInToGameServer(reply);
+    client.call("player.init");
+    Log::setSink({});
+    Log::setVerbose(false);
+
+    ASSERT_THAT(written, HasSubstr("player.init"));
+    written += readFile(home / "server/tarvo.db").value() + readFile(home / "server/tarvo.db-wal").value();
+    const std::string_view secrets[] = {
+        "peach-garden-oath", "secret of tester", reply["data"]["game_server"][0]["select_token"].asString(),
+        client.sid,          build::kCipherKey,  build::kDataSalt,
+        build::kClientSalt,
+    };
+    for (const std::string_view secret : secrets)
+        EXPECT_EQ(written.find(secret), std::string::npos) << secret;
+}
+
+TEST_F(Accounts, AddressesFollowTheHostHeaderAndUpdatesStayInTheirFolder) {
+    httplib::Client http("127.0.0.1", server.port());
+    EXPECT_THAT(http.Post("/router.php", {{"Host", "localhost:9"}}, "ver=1", "text/plain")->body,
+                HasSubstr("localhost:9"));
+    EXPECT_THAT(http.Get("/update/manifest.json")->body, HasSubstr("wjbase.json"));
+    EXPECT_THAT(http.Get("/update/../res_hd/newPlayer.json")->body, Not(HasSubstr("user")));
+}
+
+}  // namespace
+}  // namespace tarvo::server

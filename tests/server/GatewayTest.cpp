@@ -1,0 +1,163 @@
+#include "server/http/Gateway.h"
+
+#include "base/Clock.h"
+#include "server/core/Realm.h"
+#include "server/http/Listener.h"
+#include "server/rules/Energy.h"
+#include "server/rules/Goods.h"
+#include "tests/server/ServerTest.h"
+
+namespace tarvo::server {
+namespace {
+
+// Each pays ten coins first, which shows whether its transaction was kept.
+template <JsonValue (*then)(Call&)>
+JsonValue payAnd(Call& call) {
+    spend(call.player, {kCoin, 10});
+    return then(call);
+}
+
+JsonValue march(Call& call) {
+    spendEnergy(call.player, kStamina, call.number(0));
+    return {};
+}
+
+JsonValue gamble(Call& call) {
+    return call.lose({77});
+}
+
+JsonValue crash(Call&) {
+    throw std::runtime_error("on purpose");
+}
+
+JsonValue tip(Call& call) {
+    grant(call.world.player(call.number(0)), {kGold, 5});
+    increase(call.world.shared("tips"), 1);
+    call.world.broadcast(1, "Generous");
+    require(call.text(1) == "confirmed", {78});
+    return call.world.shared("tips");
+}
+
+Registry probes() {
+    Registry registry = allServices();
+    registry.calls["probe.march"] = payAnd<march>;
+    registry.calls["probe.gamble"] = payAnd<gamble>;
+    registry.calls["probe.crash"] = payAnd<crash>;
+    registry.calls["probe.tip"] = payAnd<tip>;
+    registry.onNewDay.push_back([](Player& player) { player.add("dawns", 1); });
+    return registry;
+}
+
+class Gateway : public testing::Test {
+protected:
+    Gateway() {
+        client.enter();
+        coinsAtFirst = stored("coin");
+    }
+
+    int stored(std::string_view key) { return World(realm).player(client.uid).number(key); }
+    int paid() { return coinsAtFirst - stored("coin"); }
+
+    SteppedClock clock;
+    TempFolder home;
+    Realm realm{testOptions(home), probes()};
+    Listener listener{realm};
+    TestClient client{listener.port()};
+    int coinsAtFirst = 0;
+};
+
+JsonValue faultOf(Fault fault) {
+    return JsonObject{{"err_id", static_cast<int>(fault)}};
+}
+
+const JsonArray kMarch{"probe.march", 1};
+
+TEST_F(Gateway, ABatchThatCannotBeTrustedChangesNothing) {
+    const JsonValue good = client.envelope(JsonArray(1, kMarch));
+    const auto with = [&good](const char* key, const char* value) {
+        JsonValue changed = good;
+        changed[key] = value;
+        return changed;
+    };
+    EXPECT_EQ(client.sendBody(std::string(20000, 'x')), faultOf(Fault::GarbledRequest));
+    EXPECT_EQ(client.sendBody(good.toCompact()), faultOf(Fault::GarbledRequest));
+    EXPECT_EQ(client.send(client.envelope({kMarch, JsonArray()})), faultOf(Fault::GarbledRequest));
+    EXPECT_EQ(client.send(with("sig", "0123")), faultOf(Fault::WrongSignature));
+    EXPECT_EQ(client.send(with("sid", "0123")), faultOf(Fault::UnknownSession));
+
+    TestClient thief(listener.port());
+    thief.enter("thief");
+    thief.uid = client.uid;
+    EXPECT_EQ(thief.send(thief.envelope(JsonArray(1, kMarch))), faultOf(Fault::UnknownSession));
+    EXPECT_EQ(paid(), 0);
+}
+
+TEST_F(Gateway, AFaultEndsTheBatchAndKeepsTheCallsBeforeIt) {
+    const std::pair<const char*, Fault> cases[] = {{"no.such", Fault::UnknownMethod},
+                                                   {"probe.crash", Fault::ServerFailed}};
+    for (const auto& [method, fault] : cases) {
+        const int before = paid();
+        const JsonValue reply = client.send(client.envelope({kMarch, JsonArray(1, method), kMarch}));
+        EXPECT_EQ(reply["result"][0]["data"]["result"], 1);
+        EXPECT_EQ(reply["result"][1], faultOf(fault));
+        EXPECT_EQ(paid(), before + 10);
+    }
+}
+
+TEST_F(Gateway, ARefusalAndAShortageRollBackButALostRollDoesNot) {
+    for (const JsonValue& notANumber : JsonArray{"1x", "", 1.5, nullptr, "99999999999"}) {
+        EXPECT_EQ(client.call("probe.march", JsonArray(1, notANumber)),
+                  JsonValue(JsonObject{{"result", 0}, {"data", kBadArgument.code}}));
+    }
+    EXPECT_EQ(client.call("probe.march", {"9999"}).toCompact(), R"({"data":{"use_item":1},"result":1})");
+    EXPECT_EQ(paid(), 0);
+
+    const JsonValue lost = client.call("probe.gamble");
+    EXPECT_EQ(lost["result"], 0);
+    EXPECT_EQ(lost["data"], 77);
+    EXPECT_EQ(lost["base_data"]["user"]["coin"], coinsAtFirst - 10);
+}
+
+TEST_F(Gateway, WhatAnotherPlayerDidArrivesOnceWithTheNextReplyThatHasADelta) {
+    const int gold = stored("gold");
+    TestClient other(listener.port());
+    other.enter("other");
+    EXPECT_EQ(other.call("probe.tip", {client.uid, "withdrawn"}).get("data"), 78);
+    EXPECT_EQ(other.call("probe.tip", {client.uid, "confirmed"}).get("data"), 1);
+
+    EXPECT_FALSE(client.call("probe.march", {9999}).has("base_data"));
+    const JsonValue next = client.call("probe.march", {1});
+    EXPECT_EQ(next["base_data"]["user"]["gold"], gold + 5);
+    EXPECT_EQ(next["broadcast"].toCompact(), R"([{"1":"Generous","2":0,"id":1}])");
+
+    const JsonValue later = client.call("probe.march", {1});
+    EXPECT_FALSE(later["base_data"]["user"].has("gold") || later.has("broadcast"));
+}
+
+TEST_F(Gateway, SpentStaminaIsToldEvenWhenRegrowthHasMadeUpForIt) {
+    const int start = Clock::seconds();
+    const int left = client.call("probe.march", {5}).get("base_data")["user"]["sp"].asInt();
+    Clock::advance(kStamina.secondsPerPoint + 7);
+
+    const JsonValue user = client.call("probe.march", {1}).get("base_data")["user"];
+    EXPECT_EQ(user["sp"], left);
+    EXPECT_EQ(user["last_sp_regrow_time"], start + kStamina.secondsPerPoint);
+    EXPECT_FALSE(user.has("cp") || user.has("last_cp_regrow_time"));
+    EXPECT_EQ(client.call("probe.march", {0}).get("base_data")["user"]["sp"], left);
+}
+
+TEST_F(Gateway, EachDayBeginsOnceAndClearsItsCounters) {
+    client.call("probe.march", {2});
+    EXPECT_EQ(stored("dawns"), 1);
+    Clock::advance(kSecondsPerDay);
+    client.call("probe.march", {"refused"});
+    client.call("probe.march", {3});
+    EXPECT_EQ(stored("dawns"), 2);
+
+    World world(realm);
+    EXPECT_EQ(world.player(client.uid).countedToday("spend_sp"), 3);
+    EXPECT_EQ(world.player(client.uid).countedEver("spend_sp"), 5);
+}
+
+}  // namespace
+}  // namespace tarvo::server
