@@ -57,9 +57,7 @@ std::string printable(std::string text) {
 
 class Wrapper {
 public:
-    Wrapper(Typeface& face, float fontSize, float width) : m_face(face), m_limit(width + kSlack) {
-        m_layout.fontSize = fontSize;
-    }
+    Wrapper(float fontSize, float width) : m_limit(width + kSlack) { m_layout.fontSize = fontSize; }
 
     void addLine(std::string_view line) {
         m_layout.lines.push_back({std::string(line), widthOf(line)});
@@ -99,7 +97,7 @@ private:
         return std::max(fitting(text, utf8First), utf8First(text).size());
     }
 
-    Typeface& m_face;
+    Typeface& m_face = Typeface::shared();
     float m_limit;
     TextLayout m_layout;
 };
@@ -113,8 +111,8 @@ bool TextLayout::fits(Size box) const {
            (box.height <= 0 || inkHeight <= box.height + kSlack);
 }
 
-TextLayout wrapText(std::string_view text, Typeface& face, float fontSize, float width) {
-    Wrapper wrapper(face, fontSize, width);
+TextLayout wrapText(std::string_view text, float fontSize, float width) {
+    Wrapper wrapper(fontSize, width);
     for (std::string& paragraph : splitText(text, "\n")) {
         if (width > 0) {
             wrapper.addParagraph(printable(std::move(paragraph)));
@@ -129,12 +127,12 @@ float smallestReadableSize(float fontSize) {
     return std::min(fontSize, std::max(fontSize * kSmallestShare, kSmallestSize));
 }
 
-TextLayout fitText(std::string_view text, Typeface& face, float fontSize, Size box) {
+TextLayout fitText(std::string_view text, float fontSize, Size box) {
     const float smallest = smallestReadableSize(fontSize);
-    TextLayout layout = wrapText(text, face, fontSize, box.width);
+    TextLayout layout = wrapText(text, fontSize, box.width);
     // A box without a height takes any number of lines, so there a long word is cut and nothing shrinks.
     while (box.height > 0 && (layout.cutsWord || !layout.fits(box)) && layout.fontSize > smallest) {
-        layout = wrapText(text, face, std::max(layout.fontSize * kShrinkStep, smallest), box.width);
+        layout = wrapText(text, std::max(layout.fontSize * kShrinkStep, smallest), box.width);
     }
     return layout;
 }

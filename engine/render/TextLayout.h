@@ -9,8 +9,6 @@
 
 namespace tarvo {
 
-class Typeface;
-
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Center, Bottom };
 
@@ -39,9 +37,9 @@ struct TextLayout {
 };
 
 // Breaks at line feeds and, to stay within a `width` other than 0, between words and between CJK characters.
-TextLayout wrapText(std::string_view text, Typeface& face, float fontSize, float width);
+TextLayout wrapText(std::string_view text, float fontSize, float width);
 // The same, at the largest size up to `fontSize` that fits the box, or else at the smallest readable one.
-TextLayout fitText(std::string_view text, Typeface& face, float fontSize, Size box);
+TextLayout fitText(std::string_view text, float fontSize, Size box);
 float smallestReadableSize(float fontSize);
 
 }  // namespace tarvo

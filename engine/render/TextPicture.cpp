@@ -13,6 +13,8 @@ namespace {
 // In font sizes: where a line's baseline lies below its top, and how far strokes may reach beyond the box.
 constexpr float kBaseline = 0.96F;
 constexpr float kOverhang = 0.12F;
+// In font sizes: what bold adds to each side of a stroke. It takes no more room in the line.
+constexpr float kBoldGrowth = 0.015F;
 // Texts that no label shows are dropped whenever this much has been added.
 constexpr std::size_t kSpareBytes = std::size_t{4} << 20;
 
@@ -42,24 +44,26 @@ Ink write(const TextLayout& layout, const TextStyle& style, float scale, int mar
     float baseline = kBaseline * pixelSize;
     for (const TextLayout::Line& line : layout.lines) {
         const float indent = (layout.width - line.width) * shareBefore(style.alignment) * scale;
-        style.face->write(ink, line.text, pixelSize, margin + rounded(indent), margin + rounded(baseline));
+        Typeface::shared().write(ink, line.text, pixelSize, margin + rounded(indent),
+                                 margin + rounded(baseline));
         baseline += kLineHeight * pixelSize;
     }
     return ink;
 }
 
-// Lays a copy of the ink, moved and weakened, over the result.
+// Adds the ink once more, moved. A `strength` below 255 stops that part of a pixel short, with a sharp edge.
 void stamp(Ink& result, const Ink& ink, int right, int down, int strength) {
     for (int y = std::max(down, 0); y < ink.height + std::min(down, 0); ++y) {
         for (int x = std::max(right, 0); x < ink.width + std::min(right, 0); ++x) {
-            const auto cover = static_cast<std::uint8_t>(ink.at(x - right, y - down) * strength / 255);
+            const int gain = std::max(ink.at(x - right, y - down) + strength - 255, 0);
+            const auto cover = static_cast<std::uint8_t>(std::min(ink.at(x, y) + gain, 255));
             result.at(x, y) = std::max(result.at(x, y), cover);
         }
     }
 }
 
 Ink thickened(const Ink& ink, float radius) {
-    Ink result(ink.width, ink.height);
+    Ink result = ink;
     const int reach = roundedUp(radius);
     for (int down = -reach; down <= reach; ++down) {
         for (int right = -reach; right <= reach; ++right) {
@@ -80,9 +84,8 @@ Ref<Texture> whiteTexture(Ink ink) {
 }
 
 std::string keyOf(const TextLayout& layout, const TextStyle& style) {
-    std::string key =
-        fmt::format("{} {} {} {} {}", static_cast<const void*>(style.face), shareBefore(style.alignment),
-                    style.outlineWidth, style.pixelsPerPoint, layout.fontSize);
+    std::string key = fmt::format("{} {} {} {} {}", style.bold, shareBefore(style.alignment),
+                                  style.outlineWidth, style.pixelsPerPoint, layout.fontSize);
     for (const TextLayout::Line& line : layout.lines) key.append("\n").append(line.text);
     return key;
 }
@@ -94,6 +97,7 @@ TextPicture::TextPicture(const TextLayout& layout, const TextStyle& style)
       m_scale(scaleThatFitsATexture(layout, style)),
       m_margin(roundedUp(marginInPoints(layout, style) * m_scale) + 1) {
     Ink ink = write(layout, style, m_scale, m_margin);
+    if (style.bold) ink = thickened(ink, kBoldGrowth * layout.fontSize * m_scale);
     if (style.outlineWidth > 0) m_outline = whiteTexture(thickened(ink, style.outlineWidth * m_scale));
     m_letters = whiteTexture(std::move(ink));
 }

@@ -10,7 +10,7 @@
 namespace tarvo {
 
 struct TextStyle {
-    Typeface* face = nullptr;
+    bool bold = false;
     HAlign alignment = HAlign::Left;
     float outlineWidth = 0;
     float pixelsPerPoint = 1;

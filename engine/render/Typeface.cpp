@@ -15,8 +15,8 @@ namespace {
 
 using Font = SdlHandle<TTF_Font, TTF_CloseFont>;
 
-constexpr const char* kRegularFile = TARVO_FONT_FOLDER "/LXGWWenKai-Regular.ttf";
-constexpr const char* kBoldFile = TARVO_FONT_FOLDER "/LXGWWenKai-Bold.ttf";
+// The heaviest weight that the face comes in, which reads on a picture as ordinary text.
+constexpr const char* kFile = TARVO_FONT_FOLDER "/LXGWWenKai-Bold.ttf";
 
 // Large enough for whole pixels to measure a character finely.
 constexpr int kMeasuringSize = 1000;
@@ -32,8 +32,8 @@ Uint32 codePointOf(std::string_view character) {
     return code;
 }
 
-Font open(const std::string& path, int hinting) {
-    Font font(TTF_OpenFont(path.c_str(), kMeasuringSize));
+Font open(int hinting) {
+    Font font(TTF_OpenFont(kFile, kMeasuringSize));
     if (font) {
         TTF_SetFontHinting(font.get(), hinting);
         TTF_SetFontKerning(font.get(), 0);
@@ -50,11 +50,11 @@ struct Typeface::Fonts {
     std::unordered_map<Uint32, float> advances;
 };
 
-Typeface::Typeface(const std::string& path) : m_fonts(std::make_unique<Fonts>()) {
+Typeface::Typeface() : m_fonts(std::make_unique<Fonts>()) {
     TTF_Init();
-    m_fonts->measuring = open(path, TTF_HINTING_NONE);
-    m_fonts->writing = open(path, TTF_HINTING_LIGHT_SUBPIXEL);
-    if (!m_fonts->measuring) Log::error("{}: {}", path, TTF_GetError());
+    m_fonts->measuring = open(TTF_HINTING_NONE);
+    m_fonts->writing = open(TTF_HINTING_LIGHT_SUBPIXEL);
+    if (!m_fonts->measuring) Log::error("{}: {}", kFile, TTF_GetError());
 }
 
 Typeface::~Typeface() {
@@ -103,13 +103,6 @@ void Typeface::write(Ink& ink, const std::string& line, float pixelSize, int x, 
             pixel = std::max(pixel, cover[column]);
         }
     }
-}
-
-Typeface& Typefaces::named(std::string_view fontName) {
-    const bool bold = fontName.find("Bold") != std::string_view::npos;
-    Ref<Typeface>& face = bold ? m_bold : m_regular;
-    if (!face) face = createRef<Typeface>(bold ? kBoldFile : kRegularFile);
-    return *face;
 }
 
 }  // namespace tarvo

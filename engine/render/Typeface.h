@@ -1,8 +1,9 @@
-// The installed face in its two weights: how wide its characters are, and their ink.
+// The installed face: how wide its characters are, and their ink.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,10 +24,10 @@ struct Ink {
     std::vector<std::uint8_t> cover;
 };
 
-class Typeface final : public Object {
+class Typeface final : public Service<Typeface> {
 public:
-    // A file that cannot be opened is reported; its characters then have no width and no ink.
-    explicit Typeface(const std::string& path);
+    // A face that is not installed is logged; its characters then have no width and no ink.
+    Typeface();
     ~Typeface() override;
 
     // In font sizes. It is the same at every size, so that a text wraps alike in every window.
@@ -40,15 +41,6 @@ private:
     float advance(std::string_view character);
 
     std::unique_ptr<Fonts> m_fonts;
-};
-
-class Typefaces final : public Service<Typefaces> {
-public:
-    Typeface& named(std::string_view fontName);
-
-private:
-    Ref<Typeface> m_regular;
-    Ref<Typeface> m_bold;
 };
 
 }  // namespace tarvo

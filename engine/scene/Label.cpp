@@ -5,7 +5,6 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/TextPicture.h"
-#include "engine/render/Typeface.h"
 
 namespace tarvo {
 namespace {
@@ -83,12 +82,11 @@ bool Label::overflows() const {
 }
 
 void Label::layOut() {
-    Typeface& face = Typefaces::shared().named(m_fontName);
-    m_layout = m_shrinksToFit ? fitText(string(), face, m_fontSize, m_dimensions)
-                              : wrapText(string(), face, m_fontSize, m_dimensions.width);
+    m_layout = m_shrinksToFit ? fitText(string(), m_fontSize, m_dimensions)
+                              : wrapText(string(), m_fontSize, m_dimensions.width);
     if (m_dimensions.width <= 0 && !m_layout.fits({m_maxWidth, 0})) {
         const float fitting = m_layout.fontSize * m_maxWidth / m_layout.width;
-        m_layout = wrapText(string(), face, std::max(fitting, smallestReadableSize(m_fontSize)), 0);
+        m_layout = wrapText(string(), std::max(fitting, smallestReadableSize(m_fontSize)), 0);
     }
     const Size text = m_layout.size();
     m_fullSize = {m_dimensions.width > 0 ? m_dimensions.width : text.width,
@@ -102,8 +100,8 @@ void Label::layOut() {
 void Label::updatePicture(float pixelsPerPoint, float nodeScale, bool atRest) {
     const float wanted = pixelsPerPoint * (atRest ? nodeScale : 1);
     if (m_picture && (!atRest || m_picture->pixelsPerPoint() == wanted)) return;
-    Typeface& face = Typefaces::shared().named(m_fontName);
-    m_picture = TextCache::shared().picture(m_layout, {&face, m_horizontal, m_outlineWidth, wanted});
+    const bool bold = m_fontName.find("Bold") != std::string::npos;
+    m_picture = TextCache::shared().picture(m_layout, {bold, m_horizontal, m_outlineWidth, wanted});
 }
 
 // From the label's top left corner, with y downwards.

@@ -15,7 +15,7 @@ class Label : public TextNode {
 public:
     static constexpr float kDefaultFontSize = 20;
 
-    // Every font name stands for the installed face; one with "Bold" in it for its heavy weight.
+    // Every font name stands for the installed face; one with "Bold" in it gives heavier strokes.
     explicit Label(std::string text = {}, std::string fontName = {}, float fontSize = kDefaultFontSize,
                    Size dimensions = {}, HAlign horizontal = HAlign::Center, VAlign vertical = VAlign::Top);
 

@@ -233,7 +233,7 @@ TEST_F(Drawing, ABitmapLabelSetsItsGlyphsAndSkipsThoseItLacks) {
 }
 
 TEST_F(Drawing, TextWrapsBetweenWordsAndBetweenCjkCharacters) {
-    Typeface& face = Typefaces::shared().named("");
+    Typeface& face = Typeface::shared();
     const struct {
         const char* text;
         const char* widthOf;
@@ -249,7 +249,7 @@ TEST_F(Drawing, TextWrapsBetweenWordsAndBetweenCjkCharacters) {
     };
     for (const auto& each : cases) {
         Rows lines;
-        const TextLayout layout = wrapText(each.text, face, 20, face.width(each.widthOf) * 20);
+        const TextLayout layout = wrapText(each.text, 20, face.width(each.widthOf) * 20);
         for (const TextLayout::Line& line : layout.lines) lines.push_back(line.text);
         EXPECT_THAT(lines, ElementsAreArray(each.lines));
     }
