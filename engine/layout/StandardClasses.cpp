@@ -103,6 +103,7 @@ void applyButton(ControlButton& button, LayoutAttributes& in) {
     if (auto color = in.color("disabledTitleColor"))
         button.setTitleColorForState(*color, ControlState::Disabled);
     if (auto offset = in.point("titleOffset")) button.setTitleOffset(*offset);
+    if (auto margin = in.number("titleMargin")) button.setTitleMargin(*margin);
     if (auto* text = in.text("title")) button.setTitle(*text);
 
     if (auto enabled = in.flag("enabled")) button.setEnabled(*enabled);

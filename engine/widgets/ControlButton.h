@@ -110,7 +110,7 @@ private:
     Ref<Label> m_title;
     Ref<Node> m_icon;
     std::optional<Size> m_preferredSize;
-    float m_titleMargin = 10;
+    float m_titleMargin = 14;
     Point m_titleOffset;
     bool m_enabled = true;
     bool m_highlighted = false;

@@ -24,6 +24,7 @@ bool isAllowed(char byte, UxInputMode mode) {
 bool UxTextFieldTTF::init() {
     m_cursor = createRef<Label>("|", fontName(), fontSize());
     m_cursor->setVisible(false);
+    m_cursor->setAnchor({0, 0.5});  // clear of the last character
     addChild(m_cursor);
     return TextField::init();
 }

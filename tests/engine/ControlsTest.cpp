@@ -103,7 +103,7 @@ TEST_F(Controls, AButtonIsDressedForItsStateAndFitsItsTitle) {
     dressed->setHighlighted(true);
     EXPECT_EQ(dressed->background()->frame(), pressed);
     EXPECT_EQ(dressed->size(), Size(120, 40));
-    EXPECT_LT(dressed->titleLabel()->size().width, 101);
+    EXPECT_LT(dressed->titleLabel()->size().width, 100);
 
     dressed->setEnabled(false);
     EXPECT_EQ(dressed->background()->frame(), normal);
