@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/JsonValue.h"
 #include "tools/bake/Faults.h"
 #include "tools/bake/Image.h"
 
@@ -15,6 +16,8 @@ struct AtlasFrame {
     std::string insets;
     int x = 0;
     int y = 0;
+
+    JsonArray rect() const { return {x, y, image.width(), image.height()}; }
 };
 
 // Sets each frame's position. Throws a Fault at that place when they do not fit one texture.

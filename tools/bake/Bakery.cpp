@@ -8,12 +8,13 @@
 namespace tarvo::bake {
 namespace {
 
-constexpr void (*kSteps[])(Bakery&) = {bakeFiles,   bakePictures, bakeGenerals, bakeSheets,
-                                       bakeStrings, bakeTables,   bakeLayouts};
+constexpr void (*kSteps[])(Bakery&) = {bakeFiles,   bakePictures, bakeGenerals, bakeSheets, bakeFonts,
+                                       bakeEffects, bakeSounds,   bakeStrings,  bakeTables, bakeLayouts};
 
 void paintIngredients(Bakery& bakery) {
     std::vector<std::function<void()>> steps;
-    for (const auto& picture : bakery.ingredients) {
+    for (const auto& entry : bakery.ingredients) {
+        const Picture& picture = entry.second;
         if (bakery.painter.hasPainted(picture)) continue;
         steps.emplace_back([&] { bakery.faults.guard([&] { bakery.painter.png(picture); }); });
     }
@@ -40,7 +41,8 @@ Bakery::Bakery(const BakeOptions& options)
     : sources(options.content),
       library(sources, faults),
       painter(options.cache),
-      package(options.package, options.bakerVersion, faults) {}
+      package(options.package, options.bakerVersion, faults),
+      filmStrips(options.filmStrips) {}
 
 void Bakery::forEach(std::string_view folder, std::string_view ending,
                      const std::function<void(const SourceFile&)>& step) {
@@ -55,6 +57,15 @@ void Bakery::addPicture(const std::string& path, Picture picture) {
 void Bakery::addFrame(const std::string& sheet, Picture picture) {
     const std::string name = picture.name + ".png";
     if (define("frame", name, picture.place)) frames[name] = {sheet, std::move(picture)};
+}
+
+std::string Bakery::useIngredients(const std::vector<Picture>& pictures) {
+    std::string recipe;
+    for (const auto& picture : pictures) {
+        ingredients.try_emplace(picture.svg, picture);
+        recipe += picture.name + picture.svg;
+    }
+    return recipe;
 }
 
 bool Bakery::define(const std::string& kind, const std::string& name, const Place& place) {

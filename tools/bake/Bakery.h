@@ -17,6 +17,7 @@ struct BakeOptions {
     std::string cache;
     std::string bakerVersion;
     std::string contactSheet = {};  // a PNG to draw as well, if not empty
+    bool filmStrips = false;
 };
 
 struct BakeResult {
@@ -44,6 +45,10 @@ struct Bakery {
     // A frame of "ui/<sheet>.plist"; before bakeSheets only.
     void addFrame(const std::string& sheet, Picture picture);
 
+    // For a job that puts pictures together: has them rendered in parallel beforehand, and returns its
+    // recipe.
+    std::string useIngredients(const std::vector<Picture>& pictures);
+
     // Names that others refer to. The kind is "text", "frame", "sound", "effect" or a table's name.
     // False, and a fault, when the name is taken.
     bool define(const std::string& kind, const std::string& name, const Place& place);
@@ -56,10 +61,10 @@ struct Bakery {
     PictureLibrary library;
     Painter painter;
     Package package;
+    bool filmStrips;
     std::map<std::string, Frame> frames;  // by "<name>.png"
     std::map<std::pair<std::string, std::string>, Place> names;
-    // Pictures that are rendered in parallel before the jobs that put several together run.
-    std::vector<Picture> ingredients;
+    std::map<std::string, Picture> ingredients;  // by their text
 };
 
 // In the order in which they run: each checks references against what those before it have defined.
@@ -67,6 +72,9 @@ void bakeFiles(Bakery& bakery);
 void bakePictures(Bakery& bakery);
 void bakeGenerals(Bakery& bakery);
 void bakeSheets(Bakery& bakery);
+void bakeFonts(Bakery& bakery);
+void bakeEffects(Bakery& bakery);
+void bakeSounds(Bakery& bakery);
 void bakeStrings(Bakery& bakery);
 void bakeTables(Bakery& bakery);
 void bakeLayouts(Bakery& bakery);

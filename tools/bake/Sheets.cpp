@@ -6,8 +6,7 @@ namespace tarvo::bake {
 namespace {
 
 void addSheet(Bakery& bakery, const std::string& sheet, const std::vector<Picture>& pictures) {
-    std::string recipe;
-    for (const auto& picture : pictures) recipe += picture.name + picture.svg;
+    const std::string recipe = bakery.useIngredients(pictures);
     const std::string path = kShippedFolder + "ui/" + sheet;
     const Place& place = pictures.front().place;
     bakery.package.add(place, {path + ".png", path + ".plist"}, recipe, [&bakery, sheet, pictures, place] {
@@ -41,10 +40,7 @@ void bakeSheets(Bakery& bakery) {
     });
 
     std::map<std::string, std::vector<Picture>> sheets;
-    for (const auto& [name, frame] : bakery.frames) {
-        sheets[frame.sheet].push_back(frame.picture);
-        bakery.ingredients.push_back(frame.picture);
-    }
+    for (const auto& [name, frame] : bakery.frames) sheets[frame.sheet].push_back(frame.picture);
     for (const auto& [sheet, pictures] : sheets) addSheet(bakery, sheet, pictures);
 }
 

@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     app.add_option("package", options.package, "The folder to bring up to date")->required();
     app.add_option("--cache", options.cache, "Where rendered pictures are kept; default: beside the package");
     app.add_option("--contact-sheet", options.contactSheet, "Also draw all generals and items into this PNG");
+    app.add_flag("--strips", options.filmStrips, "Also draw a film strip of each effect into strips/");
     app.add_flag("--verbose", verbose, "List the files made");
     CLI11_PARSE(app, argc, argv);
     if (options.cache.empty()) options.cache = options.package + "/../picture-cache";
