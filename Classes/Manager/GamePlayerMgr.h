@@ -10,8 +10,10 @@
 namespace tarvo {
 
 class ItemCard;
+class Node;
 class SamuriCard;
 class SpriteFrame;
+struct EffectOptions;
 
 class GamePlayerMgr final : public Service<GamePlayerMgr> {
 public:
@@ -45,6 +47,9 @@ public:
     // Filled cards without a parent.
     static SamuriCard* getSamuriCardNode(const std::string& uid);
     static ItemCard* getItemCardNode(const std::string& itemId);
+    // As UtilTool::playEffectOn (Effects.h), but outside the main scene the texture is not listed for
+    // release.
+    static void playEffectOn(Node* node, std::string_view effectId, const EffectOptions& options);
 
     // Takes the uid from the login record.
     int setPlayerUid();

@@ -76,6 +76,11 @@ bool FrameCache::hasSheet(std::string_view fileName) const {
     return m_sheets.contains(FileFinder::shared().fullPath(fileName));
 }
 
+std::size_t FrameCache::frameCount(std::string_view fileName) const {
+    const auto sheet = m_sheets.find(FileFinder::shared().fullPath(fileName));
+    return sheet == m_sheets.end() ? 0 : sheet->second.size();
+}
+
 SpriteFrame* FrameCache::find(std::string_view name) const {
     const auto found = m_frames.find(name);
     return found == m_frames.end() ? nullptr : found->second.get();

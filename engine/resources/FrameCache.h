@@ -16,6 +16,7 @@ public:
     bool addSheet(std::string_view fileName);
     void removeSheet(std::string_view fileName);
     bool hasSheet(std::string_view fileName) const;
+    std::size_t frameCount(std::string_view fileName) const;  // 0 unless the sheet is loaded
 
     // Null, silently, when no loaded sheet has the frame.
     SpriteFrame* find(std::string_view name) const;
