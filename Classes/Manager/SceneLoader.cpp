@@ -4,6 +4,7 @@
 #include "Classes/Utilites/UpgradablePath.h"
 #include "base/Log.h"
 #include "engine/animation/AnimationCache.h"
+#include "engine/resources/FileFinder.h"
 #include "engine/resources/FrameCache.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Scheduler.h"
@@ -20,9 +21,13 @@ constexpr char kBattleSheet[] = "ui/battle";
 constexpr char kCommonSheet[] = "ui/common";  // never released
 
 std::vector<std::string> sheetsOf(SCENE_ID id) {
-    if (id == SCENE_ID_MAIN) return {kCitySheet, kCommonSheet, kGeneralsSheet};
-    if (isBattleScene(id)) return {kBattleSheet};
-    return {};
+    std::vector<std::string> sheets;
+    if (id == SCENE_ID_MAIN) sheets = {kCitySheet, kCommonSheet, kGeneralsSheet};
+    if (isBattleScene(id)) sheets = {kBattleSheet};
+    // The baker writes no sheet that would be empty. A frame that is really missing is reported on use.
+    std::erase_if(sheets,
+                  [](const std::string& sheet) { return !FileFinder::shared().exists(sheet + ".plist"); });
+    return sheets;
 }
 
 void removeSheet(const std::string& sheet) {
