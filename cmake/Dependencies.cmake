@@ -15,3 +15,7 @@ pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mix
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(SQLITE REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
+
+find_package(Java 17 REQUIRED COMPONENTS Runtime Development)
+find_package(JNI REQUIRED COMPONENTS JVM)
+include(UseJava)

@@ -4,6 +4,7 @@
 
 #include "base/Clock.h"
 #include "engine/net/CurlTransfers.h"
+#include "engine/scene/Stage.h"
 
 namespace tarvo {
 namespace {
@@ -29,6 +30,11 @@ struct HttpClient::Exchange {
 HttpClient::HttpClient() : m_transfers(std::make_unique<CurlTransfers>()) {}
 
 HttpClient::~HttpClient() = default;
+
+bool HttpClient::init() {
+    Stage::shared().addPoll(this, [this] { poll(); });
+    return true;
+}
 
 void HttpClient::send(HttpRequest request, HttpCallback callback) {
     Exchange exchange{.callback = std::move(callback)};

@@ -16,13 +16,14 @@ public:
 
     HttpClient();
     ~HttpClient() override;
+    bool init() override;
 
     // The callback runs once, whatever becomes of the transfer, unless the engine shuts down first.
     void send(HttpRequest request, HttpCallback callback);
     void setTimeouts(int connectSeconds, int readSeconds);
     void setBodyLimit(std::size_t bytes) { m_limits.bodyBytes = bytes; }
 
-    // Once a frame: moves the transfers on and delivers the replies that are ready, oldest request first.
+    // Runs every frame: moves the transfers on and delivers the replies that are ready, oldest request first.
     void poll();
     // In lockstep poll() performs the transfers one by one and waits for each, so that a run replays exactly.
     void setLockstep(bool lockstep) { m_lockstep = lockstep; }
