@@ -54,7 +54,11 @@ public:
     // Puts the guide on the current scene, or makes it visible again, and sets `tutorialGuide`.
     void showTutorial();
     void hideTutorial();
+    // Both show the guide first. The step 0 stands for the phase's first.
+    void startTutorialPhase(const std::string& key, int step = 0);
     void goTutorialNextMiniStep();
+    // The guide's current step; -1 while the scene has no guide.
+    int getTutorialStep() const;
 
     WeakScreen<MainScene> mainScene;
     WeakScreen<TutorialGuide> tutorialGuide;

@@ -49,6 +49,16 @@ void GameManager::hideTutorial() {
     if (Node* guide = overlay(Tag::TutorialGuide)) guide->setVisible(false);
 }
 
+void GameManager::startTutorialPhase(const std::string& key, int step) {
+    showTutorial();
+    if (auto* guide = tutorialGuide.inRole<StepGuide>()) guide->setStep(key, step);
+}
+
+int GameManager::getTutorialStep() const {
+    const auto* guide = tutorialGuide.inRole<StepGuide>();
+    return guide ? guide->getCurMinStep() : -1;
+}
+
 void GameManager::goTutorialNextMiniStep() {
     showTutorial();
     if (auto* guide = tutorialGuide.inRole<StepGuide>()) guide->goNextStep();

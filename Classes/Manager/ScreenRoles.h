@@ -1,6 +1,8 @@
 // The little that the screen manager asks of three screens, whose classes it does not know.
 #pragma once
 
+#include <string>
+
 #include "Classes/Constants/LayerId.h"
 #include "base/JsonValue.h"
 #include "engine/core/Object.h"
@@ -33,7 +35,10 @@ public:
 class StepGuide {
 public:
     virtual ~StepGuide() = default;
+    // Starts the phase of that TutorialKey at that step; 0 stands for the phase's first.
+    virtual void setStep(const std::string& phase, int step) = 0;
     virtual void goNextStep() = 0;
+    virtual int getCurMinStep() const = 0;
 };
 
 // Reads as a pointer to the screen, null once that is gone. Only code that reads it needs the class.
