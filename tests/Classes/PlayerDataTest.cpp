@@ -1,0 +1,87 @@
+#include "Classes/Manager/GamePlayerMgr.h"
+#include "tests/Classes/DataFixture.h"
+
+namespace tarvo {
+namespace {
+
+using PlayerData = DataFixture;
+
+TEST_F(PlayerData, ADeltaPatchesTheTree) {
+    const struct {
+        const char* before;
+        const char* delta;
+        const char* after;
+    } cases[] = {
+        {R"({"a":1,"b":2})", R"({"a":null,"c":3})", R"({"b":2,"c":3})"},
+        {R"({"a":1,"b":2,"c":3})", R"({"a":{},"b":[],"x":{}})", R"({"c":3})"},
+        {R"({"s":{"1":{"lv":3,"hp":9}}})", R"({"s":{"1":{"lv":4},"2":{"lv":1}}})",
+         R"({"s":{"1":{"lv":4,"hp":9},"2":{"lv":1}}})"},
+        {"[1,2,3]", "[9]", "[9,2,3]"},
+        {"[1,2,3]", "[null,null,null,4,null]", "[1,2,3,4,null]"},
+        {"[]", R"({"2":"x"})", R"([null,null,"x"])"},
+        {R"([{"a":1},"b"])", R"({"0":{"z":2},"1":"c"})", R"([{"a":1,"z":2},"c"])"},
+        {"[1]", R"({"-1":5,"10002":6,"99999999999":7})", "[1]"},
+        {"{}", R"(["x",null])", R"({"0":"x","1":null})"},
+        {"{}", R"({"a":{"b":null}})", R"({"a":{"b":null}})"},
+        {R"("5")", R"({"k":1})", R"({"k":1})"},
+        {R"({"k":1})", "7", "7"},
+        {R"({"k":1})", "null", R"({"k":1})"},
+    };
+    for (const auto& c : cases) {
+        JsonValue tree = parsed(c.before);
+        DatModule::updateUserDataServer(tree, parsed(c.delta));
+        EXPECT_EQ(tree, parsed(c.after)) << c.before << " + " << c.delta;
+    }
+}
+
+TEST_F(PlayerData, BroadcastsQueueOldestFirst) {
+    data().processBroadcasts({1, 2});
+    EXPECT_EQ(data().processBroadcasts({3, 4, 5}), 3);
+    EXPECT_EQ(data().broadcasts, parsed("[1,2,3,4,5]"));
+}
+
+TEST_F(PlayerData, EachKindOfBroadcastHasItsText) {
+    data().wjbase = table(R"([{"id":"201","name":"Guan Yu","rare":"5"}])");
+    addString("wjrare_5", "legend");
+    addString("boardcast_1001", "%s won%s%n");
+    addString("boardcast_2001", "%s drew [%s] [%s]");
+    addString("boardcast_4001", "%s on %d");
+    addString("boardcast_1005", "100%% %s");
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"id":1,"1":"Ann"})", "Ann won%n"},
+        {R"({"id":2,"1":"Ann","2":201})", "Ann drew [legend] [Guan Yu]"},
+        {R"({"id":2,"1":"Ann","2":0})", "Ann drew [] []"},
+        {R"({"id":4,"1":"%d","2":12})", "%d on 12"},
+        {R"({"id":5})", "100%% %s"},
+        {R"({"id":7,"1":"Ann"})", ""},
+    };
+    for (const auto& [entry, text] : cases) EXPECT_EQ(DatModule::getBroadcastString(parsed(entry)), text);
+
+    const std::string start(254, 'a');
+    EXPECT_EQ(DatModule::getBroadcastString(JsonObject{{"id", 1}, {"1", start + "關羽"}}), start);
+}
+
+TEST_F(PlayerData, GeneralsAreFreshUntilTheNextSnapshot) {
+    GamePlayerMgr& player = GamePlayerMgr::sharedPlayer();
+    data().userData = parsed(R"({"samurai":{"1":{"sid":101}}})");
+    EXPECT_EQ(player.getFreshSamuri(), parsed(R"({"1":"1"})"));
+    player.saveLastSamuri();
+    data().userData["samurai"]["2"]["sid"] = 102;
+    EXPECT_EQ(player.getFreshSamuri(), parsed(R"({"2":"1"})"));
+}
+
+TEST_F(PlayerData, LimitsFollowTheLevelOnlyOnceItIsAnnounced) {
+    data().playerexp =
+        table(R"([{"id":"1","needexp":"0","costlimit":"10"}, {"id":"2","needexp":"50","costlimit":"12"},
+                                 {"id":"3","needexp":"180"}])");
+    data().userData["user"]["level"] = 1;
+    GamePlayerMgr& player = GamePlayerMgr::sharedPlayer();
+    data().userData["user"]["level"] = 2;
+    EXPECT_EQ(player.getBattleCostByPlayerLv(), 10);
+    player.playerLevelUp();
+    EXPECT_EQ(player.getBattleCostByPlayerLv(), 12);
+    EXPECT_EQ(player.getNeedExpToNextLevel(), 130);
+}
+
+}  // namespace
+}  // namespace tarvo

@@ -1,0 +1,102 @@
+#include "Classes/Utilites/UpgradablePath.h"
+#include "base/Clock.h"
+#include "base/Files.h"
+#include "engine/resources/FileFinder.h"
+#include "tests/Classes/DataFixture.h"
+#include "tests/support/system/TempFolder.h"
+
+namespace tarvo {
+namespace {
+
+using Tables = DataFixture;
+
+TEST_F(Tables, RowsAreFoundByKeyAndAnUnknownIdGivesTheFirst) {
+    const StaticTable rows = table(R"([{"id":"1","v":"first"}, {"ID":"2","v":"by ID"}, {"id":3,"v":"numeric"},
+                                       {"id":"4","v":"earlier"}, {"id":"4","v":"later"}])");
+    EXPECT_EQ(getUnitByID(rows, 2)["v"], "by ID");
+    EXPECT_EQ(getUnitByID(rows, "")["v"], "numeric");
+    EXPECT_EQ(getUnitByID(rows, "4")["v"], "later");
+    EXPECT_EQ(getUnitByID(rows, 3)["v"], "first");
+
+    EXPECT_TRUE(getUnitByID(&DatModule::shop, 1).isNull());
+    EXPECT_TRUE(data().shop.isNull());
+}
+
+TEST_F(Tables, AReloadKeepsATableWhoseFileIsBrokenOrGone) {
+    const TempFolder home;
+    FileFinder::shared().setWritablePath(home.path());
+    const auto install = [](const std::string& name, std::string_view text) {
+        ASSERT_TRUE(writeFileAtomically(getUpgradablePathFromRelativePath("json/" + name + ".json"), text));
+    };
+    data().vip = table(R"([{"id":"100"}])");
+    install("shop", R"({"base":{"base":[{"id":"1"},{"id":"7","price":"30"}]}})");
+    data().loadGlobalData();
+    install("shop", R"({"base":{"base":[{"id":"1"},{"id)");
+    data().loadGlobalData();
+
+    EXPECT_EQ(getUnitByID(&DatModule::shop, 7)["price"], "30");
+    EXPECT_EQ(getRows(&DatModule::vip).size(), 1U);
+    EXPECT_TRUE(FileFinder::shared().missing().empty());
+}
+
+TEST_F(Tables, DownloadedTextsWinOverBuiltInOnesAndTheKeyIsTheLastResort) {
+    data().localstring = table(R"([{"string_id":"both","string_en":"built in"},
+                                   {"string_id":"local","string_en":"only here"}])",
+                               "string_id");
+    EXPECT_EQ(getString("both"), "built in");
+    addString("both", "downloaded");
+    EXPECT_EQ(getString("both"), "downloaded");
+    EXPECT_EQ(getString("local"), "only here");
+    EXPECT_EQ(getString("Cao Cao"), "Cao Cao");
+    EXPECT_EQ(getString(""), "");
+
+    data().setPostfix("_jp");
+    EXPECT_EQ(getString("both"), "");
+}
+
+TEST_F(Tables, TheLanguageFollowsTheExactLocaleUnlessTheDeviceIsJapanese) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"zh-Hans", "_sc"}, {"zh-CN", "_sc"}, {"zh-SG", "_sc"}, {"zh-Hant", "_tc"},
+        {"zh-tw", "_tc"},   {"zh-hk", "_tc"}, {"zh-TW", "_en"}, {"fr", "_en"},
+    };
+    for (const auto& [locale, postfix] : cases) {
+        java->locale = locale;
+        EXPECT_EQ(createRef<DatModule>()->getPostfix(), postfix) << locale;
+    }
+    java->locale = "zh-CN";
+    Platform::shared().language = DeviceLanguage::Japanese;
+    EXPECT_EQ(data().getPostfix(), "_jp");
+}
+
+TEST_F(Tables, ATemplateIsFilledFromItsArgumentsOnly) {
+    EXPECT_EQ(getString("%s has %d%%", {"Lü Bu", 40}), "Lü Bu has 40%");
+    EXPECT_EQ(getString("%s|%s|%d", {"%s"}), "%s||");
+    EXPECT_EQ(getString("%n %99999s 100%", {1}), "%n %99999s 100%");
+}
+
+TEST_F(Tables, CountdownTexts) {
+    EXPECT_EQ(getTimeString(59.9), "00:00:59");
+    EXPECT_EQ(getTimeString(360'061), "100:01:01");
+    EXPECT_EQ(getTimeString(-1), "00:00:00");
+    EXPECT_EQ(getTimeStringMinute(3725), "02:05");
+    EXPECT_EQ(getTimeStringMinute(-1), "00:00");
+
+    addString("system_day", "d");
+    addString("system_hour", "h");
+    addString("system_minute", "m");
+    EXPECT_EQ(getTimeStringDHMS(0), "1m");
+    EXPECT_EQ(getTimeStringDHMS(-3600), "1h");
+    EXPECT_EQ(getTimeStringDHMS(90'061), "1d1h1m");
+    EXPECT_EQ(getTimeStringDHMS(86'520), "1d2m");
+}
+
+TEST_F(Tables, ServerTimeAllowsForADeviceClockThatIsOff) {
+    Clock::useStepped(5000);
+    data().serverLoginData["time_diff"] = 4000;
+    EXPECT_EQ(getTimeDiffBetweenNowAndServerTime(900), 100);
+    EXPECT_EQ(getTimeDiffBetweenNowAndServerTime(1060), -60);
+    Clock::useReal();
+}
+
+}  // namespace
+}  // namespace tarvo
