@@ -1,0 +1,44 @@
+// The list of game servers; confirming one logs in to it and opens the resource update.
+#pragma once
+
+#include "Classes/Scenes/Title/SelectServerItem.h"
+
+namespace tarvo {
+
+class UxHList;
+struct HttpResponse;
+
+class SelectServerLayer final : public LayoutLayer {
+public:
+    // Lays the list on the title. An empty account name leaves the one that the list finds itself.
+    static SelectServerLayer* showOn(Node* title, const std::string& accountName);
+
+    void SetClickServerItemIndex(int index);
+
+private:
+    static constexpr int kNoSelection = -1;
+
+    void bind(Binder& b) override;
+    void onLayoutLoaded() override;
+    void onEnter() override;
+
+    void SetCurIDName(const std::string& name);
+    void OnCreateServerListItem(int index, const JsonValue& server);
+    void hideLastServer();
+    void clearHighlights();
+
+    void OnLastServerClick();
+    void OnConfirmClick();
+    void responseLoginGameSeverCompleted(const HttpResponse& response);
+
+    Ref<Label> m_CurID;
+    Ref<ControlButton> m_LastServer;
+    ServerLabels m_lastServerLabels;
+    Ref<Label> m_serverName_1;
+    Ref<Label> m_serverName_2;
+    Ref<UxHList> m_ServerList;
+    int m_selectedIndex = kNoSelection;
+    int m_lastServerIndex = kNoSelection;
+};
+
+}  // namespace tarvo

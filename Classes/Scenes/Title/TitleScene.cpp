@@ -1,0 +1,21 @@
+#include "Classes/Scenes/Title/TitleScene.h"
+
+#include "Classes/Components/Popups.h"
+#include "Classes/Scenes/Title/TitleLayer.h"
+#include "Classes/Utilites/LayoutReaderHelper.h"
+#include "Classes/Utilites/SndModule.h"
+
+namespace tarvo {
+
+Scene* TitleScene::scene() {
+    auto* scene = create<Scene>();
+    scene->addChild(create<TitleScene>());
+    return scene;
+}
+
+void TitleScene::onEnterFinished() {
+    SndModule::sharedSndModule().playBackgroundMusic("bgm_title");
+    addCentered(this, LayoutReaderHelper::createLayer<TitleLayer>("titleLayer"), 1, 1);
+}
+
+}  // namespace tarvo
