@@ -4,5 +4,7 @@
 namespace tarvo {
 
 inline constexpr char kChannelId[] = "melka_plat";
+// The Java class that holds the channel's SDK.
+inline constexpr char kChannelClass[] = "com/orvex/TarvoQV/Tarvo";
 
 }  // namespace tarvo

@@ -73,7 +73,7 @@ void GamePlatformManager::responseRequestLoginUrlCompleted(const HttpResponse& r
 }
 
 void GamePlatformManager::ShowSelectServerLayer() {
-    if (m_currentLayer && m_currentLayer->isOnStage()) showServerList(m_currentLayer, Account::storedName());
+    if (m_currentLayer && m_currentLayer->isOnStage()) showServerList(*m_currentLayer, Account::storedName());
 }
 
 void GamePlatformManager::OnAddAlertCallBack() {

@@ -94,6 +94,7 @@ void applyButton(ControlButton& button, LayoutAttributes& in) {
     if (auto* frame = in.text("pressedFrame"))
         button.setBackgroundForState(*frame, ControlState::Highlighted);
     if (auto* frame = in.text("disabledFrame")) button.setBackgroundForState(*frame, ControlState::Disabled);
+    if (auto* frame = in.text("selectedFrame")) button.setBackgroundForState(*frame, ControlState::Selected);
     if (auto* icon = in.text("icon")) button.setIcon(create<Sprite>(*icon));
 
     Label& title = *button.titleLabel();

@@ -59,7 +59,7 @@ void AccountDialog::onReply(const HttpResponse& response) {
     if (!reply.ok()) return showAlert(reply.errorKey());
     Account::adopt(reply.json());
     const std::string shownName = remember(m_fields[0]->text(), reply.data()["player_data"]);
-    if (parent() && SelectServerLayer::showOn(parent(), shownName)) removeFromParent();
+    if (parent() && SelectServerLayer::showOn(*parent(), shownName)) removeFromParent();
 }
 
 void AccountDialog::showAlert(std::string_view textKey) {
@@ -73,7 +73,7 @@ void AccountDialog::OnAddAlertClose() {
 
 void AccountDialog::replaceWith(Node* dialog) {
     if (!dialog) return;
-    addCentered(parent(), dialog);
+    addPopup(*parent(), dialog);
     removeFromParent();
 }
 

@@ -5,7 +5,6 @@
 #include "Classes/Manager/Account.h"
 #include "Classes/Manager/GameManager.h"
 #include "Classes/Manager/HttpNetworkManager.h"
-#include "Classes/Scenes/Title/TitleLayer.h"
 #include "Classes/Scenes/Title/UpgradeLayer.h"
 #include "Classes/Utilites/DatModule.h"
 #include "Classes/Utilites/FormReply.h"
@@ -24,9 +23,8 @@ constexpr int kLoginRefused = 15001;
 
 }  // namespace
 
-SelectServerLayer* SelectServerLayer::showOn(Node* title, const std::string& accountName) {
-    auto* list = LayoutReaderHelper::createLayer<SelectServerLayer>("selectServer");
-    addCentered(title, list, TitleLayer::kDialogZOrder, TitleLayer::kDialogTag);
+SelectServerLayer* SelectServerLayer::showOn(Node& title, const std::string& accountName) {
+    auto* list = openPopup<SelectServerLayer>(title, "selectServer");
     if (list && !accountName.empty()) list->SetCurIDName(accountName);
     return list;
 }
@@ -127,7 +125,7 @@ void SelectServerLayer::responseLoginGameSeverCompleted(const HttpResponse& resp
     JsonValue& session = DatModule::sharedDatModule().serverLoginData;
     session = reply.json();
     session["time_diff"] = timeDiff;
-    addCentered(this, LayoutReaderHelper::createLayer<UpgradeLayer>("menu_upgrade"), 1, 1);
+    openPopup<UpgradeLayer>(*this, "menu_upgrade");
 }
 
 }  // namespace tarvo

@@ -11,7 +11,7 @@ struct HttpResponse;
 class SelectServerLayer final : public LayoutLayer {
 public:
     // Lays the list on the title. An empty account name leaves the one that the list finds itself.
-    static SelectServerLayer* showOn(Node* title, const std::string& accountName);
+    static SelectServerLayer* showOn(Node& title, const std::string& accountName);
 
     void SetClickServerItemIndex(int index);
 

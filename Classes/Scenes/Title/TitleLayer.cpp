@@ -75,7 +75,7 @@ void TitleLayer::Jni_PlatformLogin() {
 
 void TitleLayer::onLogin() {
     const int status = DatModule::sharedDatModule().checkAccountData.get("data")["status"].asInt();
-    addCentered(this, readAccountDialog(static_cast<AccountStatus>(status)), kDialogZOrder, kDialogTag);
+    addPopup(*this, readAccountDialog(static_cast<AccountStatus>(status)));
 }
 
 }  // namespace tarvo

@@ -8,12 +8,6 @@ namespace tarvo {
 struct HttpResponse;
 
 class TitleLayer final : public LayoutLayer {
-public:
-    // The z order and tag of the dialog that lies on the title.
-    static constexpr int kDialogZOrder = 1;
-    static constexpr int kDialogTag = 10;
-
-private:
     void bind(Binder& b) override;
     void onLayoutLoaded() override;
     void onEnter() override;

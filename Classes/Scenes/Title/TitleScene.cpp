@@ -15,7 +15,7 @@ Scene* TitleScene::scene() {
 
 void TitleScene::onEnterFinished() {
     SndModule::sharedSndModule().playBackgroundMusic("bgm_title");
-    addCentered(this, LayoutReaderHelper::createLayer<TitleLayer>("titleLayer"), 1, 1);
+    openPopup<TitleLayer>(*this, "titleLayer");
 }
 
 }  // namespace tarvo
