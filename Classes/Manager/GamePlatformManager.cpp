@@ -57,7 +57,8 @@ void GamePlatformManager::setCurrentLayer(Node* layer) {
 
 void GamePlatformManager::requestlogin(const std::string& sessionId, const std::string& userId) {
     const std::string url = DatModule::sharedDatModule()._router.get("url").asString() + "/login_melka.php";
-    const FormFields fields{{"session_id", sessionId}, {"uid", userId}, {"platform", "melka_apk"}, {"machine", ""}};
+    const FormFields fields{
+        {"session_id", sessionId}, {"uid", userId}, {"platform", "melka_apk"}, {"machine", ""}};
     HttpClient::shared().send({HttpMethod::Post, url, "&" + encodeForm(fields), "login_melka"},
                               guarded(this, &GamePlatformManager::responseRequestLoginUrlCompleted));
 }
@@ -68,7 +69,8 @@ void GamePlatformManager::responseRequestLoginUrlCompleted(const HttpResponse& r
     const FormReply reply(response);
     if (!reply.ok()) return game.addAlert(reply.errorKey());
     Account::adopt(reply.json());
-    if (mustUpgrade()) return game.addAlert("error_id_android", {this, &GamePlatformManager::OnAddAlertCallBack});
+    if (mustUpgrade())
+        return game.addAlert("error_id_android", {this, &GamePlatformManager::OnAddAlertCallBack});
     ShowSelectServerLayer();
 }
 
@@ -88,7 +90,8 @@ void GamePlatformManager::requestBuyItem(const std::string& offerId, int cents) 
 void GamePlatformManager::responseRequestBuyItemCompleted(const CallReply& reply, int cents) {
     if (!reply.ok()) return;
     m_pendingOrder = {reply.response()["order_data"]["tid"].asInt(), cents};
-    callJava(kChannelClass, "recharge", std::to_string(cents / kCentsPerYuan), std::to_string(m_pendingOrder.id));
+    callJava(kChannelClass, "recharge", std::to_string(cents / kCentsPerYuan),
+             std::to_string(m_pendingOrder.id));
 }
 
 void GamePlatformManager::refelshPayData() {

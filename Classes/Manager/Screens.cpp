@@ -4,6 +4,8 @@
 #include "Classes/Model/ItemCard.h"
 #include "Classes/Model/Photo.h"
 #include "Classes/Model/SamuriCard.h"
+#include "Classes/Scenes/Title/SelectServerLayer.h"
+#include "Classes/Scenes/Title/TitleScene.h"
 #include "Classes/Utilites/LayoutReaderHelper.h"
 
 namespace tarvo {
@@ -25,6 +27,7 @@ Screens gameScreens() {
     Screens screens;
 
     // Scenes.
+    screens.scenes[SCENE_ID_TITLE] = [](int) { return TitleScene::scene(); };
 
     // Home.
 
@@ -39,6 +42,10 @@ Screens gameScreens() {
     // Tutorial.
 
     return screens;
+}
+
+void showServerList(Node& title, const std::string& accountName) {
+    SelectServerLayer::showOn(title, accountName);
 }
 
 void registerScreenParts() {

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 
 #include "Classes/Constants/LayerId.h"
 #include "Classes/Constants/SceneId.h"
@@ -19,6 +20,7 @@ struct Screens {
 };
 
 Screens gameScreens();
+void showServerList(Node& title, const std::string& accountName);
 // Makes known the cards and screen parts that layouts embed by class name.
 void registerScreenParts();
 

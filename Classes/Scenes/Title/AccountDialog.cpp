@@ -1,6 +1,6 @@
 #include "Classes/Scenes/Title/AccountDialog.h"
 
-#include "Classes/Components/Popups.h"
+#include "Classes/Components/Makers.h"
 #include "Classes/Constants/TouchPriority.h"
 #include "Classes/Manager/Account.h"
 #include "Classes/Manager/GameManager.h"
@@ -10,19 +10,6 @@
 #include "libs/UIExt/UxNativeTextField.h"
 
 namespace tarvo {
-namespace {
-
-UxNativeTextField* addFieldOver(const Label& place, bool secure) {
-    auto* field = create<UxNativeTextField>(" ", place.dimensions(), HAlign::Left, place.fontName(), place.fontSize());
-    field->setPosition(place.position());
-    field->setAnchor(place.anchor());
-    field->setColor(place.color());
-    field->setSecureTextEntry(secure);
-    place.parent()->addChild(field);
-    return field;
-}
-
-}  // namespace
 
 void AccountDialog::bind(Binder& b) {
     b.member("m_AccountID", m_AccountID);
@@ -33,8 +20,10 @@ void AccountDialog::bind(Binder& b) {
 
 void AccountDialog::onLayoutLoaded() {
     swallowTouchesAt(TouchPriority::Dialog);
-    m_fields = {addFieldOver(*m_AccountID, false), addFieldOver(*m_PassWords, true)};
-    if (m_Confirm) m_fields.emplace_back(addFieldOver(*m_Confirm, true));
+    for (const Label* place : {m_AccountID, m_PassWords, m_Confirm}) {
+        if (!place) continue;
+        m_fields.emplace_back(UxNativeTextField::placeOver(*place))->setSecureTextEntry(place != m_AccountID);
+    }
 }
 
 void AccountDialog::onEnter() {
@@ -46,9 +35,10 @@ std::string AccountDialog::currentAccount() const {
 }
 
 void AccountDialog::submit() {
-    const std::string account = m_fields[0]->text();
-    const std::string password = m_fields[1]->text();
-    if (account.empty() || password.empty() || password != m_fields.back()->text()) return showAlert("login_hint2");
+    const std::string account = m_fields[0]->string();
+    const std::string password = m_fields[1]->string();
+    if (account.empty() || password.empty() || password != m_fields.back()->string())
+        return showAlert("login_hint2");
     send({this, &AccountDialog::onReply}, account, password);
     GameManager::sharedGameManager().addLoading();
 }
@@ -58,7 +48,7 @@ void AccountDialog::onReply(const HttpResponse& response) {
     const FormReply reply(response);
     if (!reply.ok()) return showAlert(reply.errorKey());
     Account::adopt(reply.json());
-    const std::string shownName = remember(m_fields[0]->text(), reply.data()["player_data"]);
+    const std::string shownName = remember(m_fields[0]->string(), reply.data()["player_data"]);
     if (parent() && SelectServerLayer::showOn(*parent(), shownName)) removeFromParent();
 }
 

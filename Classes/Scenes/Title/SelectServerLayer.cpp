@@ -1,6 +1,6 @@
 #include "Classes/Scenes/Title/SelectServerLayer.h"
 
-#include "Classes/Components/Popups.h"
+#include "Classes/Components/Makers.h"
 #include "Classes/Constants/TouchPriority.h"
 #include "Classes/Manager/Account.h"
 #include "Classes/Manager/GameManager.h"
@@ -73,7 +73,8 @@ void SelectServerLayer::SetCurIDName(const std::string& name) {
 }
 
 void SelectServerLayer::OnCreateServerListItem(int index, const JsonValue& server) {
-    auto* cell = LayoutReaderHelper::createLayer<SelectServerItem>("SelectServerItem", nullptr, m_ServerList->size());
+    auto* cell =
+        LayoutReaderHelper::createLayer<SelectServerItem>("SelectServerItem", nullptr, m_ServerList->size());
     if (!cell) return;
     cell->setTag(index);
     m_ServerList->appendChild(cell);
@@ -90,7 +91,7 @@ void SelectServerLayer::hideLastServer() {
 
 void SelectServerLayer::clearHighlights() {
     m_LastServer->setSelected(false);
-    if (auto* cell = m_ServerList->contentPane()->childByTag<SelectServerItem>(m_selectedIndex)) {
+    if (auto* cell = m_ServerList->getContentPane()->childByTag<SelectServerItem>(m_selectedIndex)) {
         cell->SetControlButtonNormal();
     }
 }
@@ -110,7 +111,8 @@ void SelectServerLayer::OnConfirmClick() {
     GameManager& game = GameManager::sharedGameManager();
     if (m_selectedIndex == kNoSelection) return game.addAlert("serverstatus_error");
     game.addLoading();
-    HttpNetworkManager::loginGameSever({this, &SelectServerLayer::responseLoginGameSeverCompleted}, m_selectedIndex);
+    HttpNetworkManager::loginGameSever({this, &SelectServerLayer::responseLoginGameSeverCompleted},
+                                       m_selectedIndex);
 }
 
 void SelectServerLayer::responseLoginGameSeverCompleted(const HttpResponse& response) {
@@ -118,7 +120,8 @@ void SelectServerLayer::responseLoginGameSeverCompleted(const HttpResponse& resp
     game.removeLoading();
     const FormReply reply(response);
     if (!reply.ok()) {
-        return game.addAlert(reply.data().asInt() == kLoginRefused ? reply.errorKey() : "warning_systemerror");
+        return game.addAlert(reply.data().asInt() == kLoginRefused ? reply.errorKey()
+                                                                   : "warning_systemerror");
     }
     const auto timeDiff = static_cast<int>(std::int64_t{Clock::seconds()} - reply.data()["gmt"].asInt());
     Log::debug("time_diff={}", timeDiff);

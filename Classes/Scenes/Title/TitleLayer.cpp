@@ -1,6 +1,6 @@
 #include "Classes/Scenes/Title/TitleLayer.h"
 
-#include "Classes/Components/Popups.h"
+#include "Classes/Components/Makers.h"
 #include "Classes/Constants/Channel.h"
 #include "Classes/Constants/TouchPriority.h"
 #include "Classes/Manager/GameManager.h"
@@ -60,7 +60,8 @@ void TitleLayer::responseRequestLoginUrlCompleted(const HttpResponse& response) 
     const FormReply reply(response);
     if (!reply.ok()) {
         GameManager::sharedGameManager().removeLoading();
-        return GameManager::sharedGameManager().addAlert("warning_connection", {this, &TitleLayer::requestRouter});
+        return GameManager::sharedGameManager().addAlert("warning_connection",
+                                                         {this, &TitleLayer::requestRouter});
     }
     DatModule::sharedDatModule()._router = reply.data();
     Log::debug("account server: {}", reply.data()["url"].asString());

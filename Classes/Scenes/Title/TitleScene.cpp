@@ -1,6 +1,6 @@
 #include "Classes/Scenes/Title/TitleScene.h"
 
-#include "Classes/Components/Popups.h"
+#include "Classes/Components/Makers.h"
 #include "Classes/Scenes/Title/TitleLayer.h"
 #include "Classes/Utilites/LayoutReaderHelper.h"
 #include "Classes/Utilites/SndModule.h"
