@@ -71,6 +71,10 @@ void UpgradeLayer::onLayoutLoaded() {
 void UpgradeLayer::onEnter() {
     const std::string installed = readFile(writable(kInstalledManifest)).value_or("");
     m_oldManifest = UpdateManifest::parse(installed).value_or(UpdateManifest{});
+    // An update that was cut off may have replaced files, for which the installed list no longer vouches.
+    if (readFile(writable(kFetchedManifest)).value_or(installed) != installed) {
+        for (auto& file : m_oldManifest.files) file.md5.clear();
+    }
     download(resourceUrl("file"), &UpgradeLayer::onManifestDownloaded);
 }
 

@@ -1,0 +1,148 @@
+#include <filesystem>
+
+#include "Classes/Utilites/SndModule.h"
+#include "Classes/Utilites/UpgradablePath.h"
+#include "base/Crypto.h"
+#include "base/Files.h"
+#include "engine/resources/FileFinder.h"
+#include "tests/support/Scenario.h"
+
+namespace tarvo {
+namespace {
+
+using Files = std::map<std::string, std::string>;
+
+class Update : public Scenario {
+protected:
+    Update() {
+        usePlayer("veteran");
+        updateInstalled = false;
+    }
+
+    // Starts the game against a server that also publishes these files, and sets the update going.
+    void startWith(const Files& published, const std::string& failing = {}, HttpFault fault = {},
+                   int times = kEveryTime) {
+        traffic.mend();
+        traffic.forget();
+        if (!failing.empty()) traffic.spoil(failing, std::move(fault), times);
+        traffic.spoil("manifest.json", editReply([published](JsonValue& manifest) {
+                          for (const auto& [path, bytes] : published) {
+                              manifest["data"].append(JsonObject{{"path", path}, {"md5", md5Text(bytes)}});
+                          }
+                      }));
+        for (const auto& [path, bytes] : published)
+            traffic.spoil(path, HttpFault::replyWith(bytes), kEveryTime);
+        launch();
+        tap(until("SelectServerItem #m_SelectBtn"));
+        tap("#m_ConfirmBtn");
+    }
+
+    void updateTo(const Files& published) {
+        startWith(published);
+        until("MainScene");
+    }
+
+    std::string awaitAlert() {
+        until("NUIAlert");
+        return alertText();
+    }
+
+    static std::optional<std::string> installed(const std::string& path) {
+        return readFile(getUpgradablePathFromRelativePath(path));
+    }
+
+    std::size_t downloads() const { return traffic.requests("/update/").size() - 1; }
+};
+
+TEST_F(Update, AFirstStartCopiesFromThePackageAndASecondFetchesOnlyWhatChanged) {
+    updateTo({{"news/kept", "same"}, {"news/changed", "old"}, {"news/dropped", ""}});
+    EXPECT_EQ(downloads(), 3u);
+    EXPECT_NE(SndModule::sharedSndModule().playEffect("sfx_click"), 0);
+    expectInStep();
+
+    const Files next{{"news/kept", "same"}, {"news/changed", "new"}};
+    updateTo(next);
+    EXPECT_EQ(downloads(), 1u);
+    EXPECT_EQ(installed("news/changed"), "new");
+    EXPECT_FALSE(installed("news/dropped"));
+
+    std::filesystem::remove(getUpgradablePathFromRelativePath("json/wjbase.json"));
+    updateTo(next);
+    EXPECT_EQ(downloads(), 1u);
+    updateTo(next);
+    EXPECT_EQ(downloads(), 0u);
+}
+
+TEST_F(Update, ACorruptDownloadNeverReplacesTheInstalledFile) {
+    updateTo({{"news/a", "old"}});
+    startWith({{"news/a", "new"}}, "news/a", HttpFault::replyWith("damaged"));
+    EXPECT_EQ(awaitAlert(), text("error_hotfix1"));
+    EXPECT_EQ(downloads(), 4u);
+    EXPECT_EQ(installed("news/a"), "old");
+
+    startWith({{"news/a", "new"}}, "news/a", HttpFault::unreachable(), 2);
+    until("MainScene");
+    EXPECT_EQ(installed("news/a"), "new");
+}
+
+TEST_F(Update, AnUpdateCutOffAtAnyFileFinishesOnTheNextStart) {
+    Files published{{"news/1", ""}, {"news/2", ""}, {"news/3", ""}};
+    for (const std::size_t cut : {1, 2, 3}) {
+        for (auto& [path, bytes] : published) bytes += "more";
+        startWith(published, "news/" + std::to_string(cut), HttpFault::unreachable());
+        EXPECT_EQ(awaitAlert(), text("warning_connection"));
+        EXPECT_FALSE(isShown("UpgradeLayer"));
+
+        updateTo(published);
+        EXPECT_EQ(downloads(), published.size() + 1 - cut);
+        for (const auto& [path, bytes] : published) EXPECT_EQ(installed(path), bytes);
+    }
+}
+
+TEST_F(Update, AFileThatWasReplacedByAnUnfinishedUpdateIsNotTrustedAfterARollback) {
+    updateTo({{"news/a", "old"}});
+    startWith({{"news/a", "new"}, {"news/b", "b"}}, "news/b", HttpFault::unreachable());
+    awaitAlert();
+    updateTo({{"news/a", "old"}});
+    EXPECT_EQ(installed("news/a"), "old");
+}
+
+TEST_F(Update, ABadManifestTouchesNothing) {
+    updateTo({{"news/a", "kept"}});
+    const std::pair<const char*, const char*> cases[] = {
+        {"<html>", "warning_connection"},
+        {R"({"version": 2})", "warning_connection"},
+        {R"({"data": [{"path": "../escaped", "md5": ""}]})", "error_hotfix1"},
+        {R"({"data": [7]})", "error_hotfix1"},
+    };
+    for (const auto& [manifest, alert] : cases) {
+        startWith({}, "manifest.json", HttpFault::replyWith(manifest));
+        EXPECT_EQ(awaitAlert(), text(alert)) << manifest;
+        EXPECT_EQ(installed("news/a"), "kept");
+    }
+
+    const std::string outside = FileFinder::shared().writablePath() + "precious";
+    writeFileAtomically(outside, "mine");
+    writeFileAtomically(FileFinder::shared().writablePath() + "hot_update_file.json",
+                        R"({"data": [{"path": "../precious"}]})");
+    updateTo({});
+    EXPECT_TRUE(fileExists(outside));
+}
+
+TEST_F(Update, AFileThatCannotBeWrittenLeadsBackToTheTitle) {
+    startWith({{"json/wjbase.json/inside-a-file", "x"}});
+    EXPECT_EQ(awaitAlert(), text("error_hotfix3"));
+    gone("UpgradeLayer");
+    until("SelectServerLayer");
+}
+
+TEST_F(Update, ARefusedPlayerIsAskedForAgainAtOk) {
+    updateInstalled = true;
+    startWith({}, "player.init", refuse(0), 1);
+    EXPECT_EQ(awaitAlert(), text("warning_systemerror"));
+    tap("NUIAlert NUIControlButton");
+    until("MainScene");
+}
+
+}  // namespace
+}  // namespace tarvo
