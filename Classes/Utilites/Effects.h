@@ -25,10 +25,13 @@ public:
     template <class Target, class Function>
     EffectCallback(Target* target, Function function) {
         const auto callback = guarded(target, function);
-        if constexpr (std::is_invocable_v<Function> || std::is_invocable_v<Function, Target*>) {
-            m_function = [callback](Node*) { callback(); };
-        } else {
+        constexpr bool takesNode = std::is_member_function_pointer_v<Function>
+                                       ? std::is_invocable_v<Function, Target*, Node*>
+                                       : std::is_invocable_v<Function, Node*>;
+        if constexpr (takesNode) {
             m_function = callback;
+        } else {
+            m_function = [callback](Node*) { callback(); };
         }
     }
 
