@@ -63,3 +63,9 @@ std::string Painter::cachePath(const Picture& picture) const {
 }
 
 }  // namespace tarvo::bake
+
+// LeakSanitizer's hook. Fontconfig keeps its settings behind offsets, which the leak check takes for lost
+// memory.
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
