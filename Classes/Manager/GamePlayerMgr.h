@@ -12,6 +12,7 @@ namespace tarvo {
 class ItemCard;
 class Node;
 class SamuriCard;
+class SamuriListNode;
 class SpriteFrame;
 struct EffectOptions;
 
@@ -46,6 +47,7 @@ public:
     static SpriteFrame* getSamuriTypeFrameBySid(int sid);
     // Filled cards without a parent.
     static SamuriCard* getSamuriCardNode(const std::string& uid);
+    static SamuriListNode* getSamuriListNode(const std::string& uid);
     static ItemCard* getItemCardNode(const std::string& itemId);
     // As UtilTool::playEffectOn (Effects.h), but outside the main scene the texture is not listed for
     // release.
