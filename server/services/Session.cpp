@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "server/core/Call.h"
+#include "server/rules/Events.h"
 
 namespace tarvo::server {
 namespace {
@@ -14,7 +15,7 @@ constexpr std::string_view kTutorialPhases[] = {
 
 JsonValue init(Call& call) {
     call.player.hidden["last_login_time"] = call.world.now();
-    if (call.player.countedToday("login") == 0) call.player.count("login");
+    if (call.player.countedToday(event::kLogin) == 0) call.player.count(event::kLogin);
     for (const auto hook : call.world.services().onLogin) hook(call.player);
     return call.wholeTree();
 }
