@@ -4,6 +4,7 @@
 #include "Classes/Model/ItemCard.h"
 #include "Classes/Model/Photo.h"
 #include "Classes/Model/SamuriCard.h"
+#include "Classes/Scenes/GamePlay/SamuriInfo.h"
 #include "Classes/Scenes/Title/SelectServerLayer.h"
 #include "Classes/Scenes/Title/TitleScene.h"
 #include "Classes/Utilites/LayoutReaderHelper.h"
@@ -49,7 +50,7 @@ void showServerList(Node& title, const std::string& accountName) {
 }
 
 void registerScreenParts() {
-    LayoutReaderHelper::registerNodeLoader<SamuriCard, ItemCard, Photo>();
+    LayoutReaderHelper::registerNodeLoader<SamuriCard, ItemCard, Photo, SamuriInfo>();
 }
 
 }  // namespace tarvo

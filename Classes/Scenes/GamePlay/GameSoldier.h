@@ -1,0 +1,88 @@
+// One general on the field: his puppet, his blood bar, and all that he does and suffers there.
+#pragma once
+
+#include <string>
+
+#include "Classes/Model/Samuri.h"
+#include "Classes/Scenes/GamePlay/BattleRecord.h"
+#include "engine/layout/LayoutLayer.h"
+
+namespace tarvo {
+
+class ProgressBar;
+class SamuriInfo;
+class Sprite;
+
+// Whole percents from 0 to 100; an empty bar for a maximum of 0.
+int bloodPercentage(int hp, int maxHp);
+
+class GameSoldier final : public LayoutLayer {
+public:
+    // Side and position come before revalidate().
+    void setactorType(ACTOR_TYPE side) { m_actorType = side; }
+    void setsoldierPosIndex(int position) { m_soldierPosIndex = position; }
+    void revalidate(const JsonValue& general);
+
+    const std::string& getsoldierID() const { return m_soldierID; }
+    SOLDIER_TYPE getSoldierType() const { return m_soldierType; }
+    void setSoldierState(PLAYER_STATE state) { m_soldierState = state; }
+    ProgressBar* getBloodProgressTimer() const { return m_blood; }
+
+    // Each ends in one notification: SkillReleased, SkillSuffered and ExpShown.
+    void runAtkAnimation(int skillId);
+    void runAtkedAnimation(const AffectedRecord& hit, int skillId, SOLDIER_TYPE attackerType);
+    void showExp(const std::string& text, bool levelUp, const JsonValue& general);
+    void resurgence();
+
+    void showSamuriInfo();
+    void hideSamuriInfo();
+
+    void enableBreathe();
+    void hop(int times, float secondsEach);
+    // The dust of the march.
+    void runGoForwardAnim();
+    void stopGoForward();
+    // The two halves of a team change.
+    void vanish();
+    void appear();
+
+private:
+    enum class Role { Attacker, Target };
+
+    void bind(Binder& b) override;
+    void onShowInfo();
+    void disableBreathe();
+    void showAllInfo(const AffectedRecord& hit);
+    void updateBlood(int hp, int maxHp);
+    void changeToDead();
+    // 1 when the foe is to the right, else -1.
+    float facing() const { return m_actorType == ACTOR_PLAYER ? 1 : -1; }
+    // Tips the puppet towards the foe, or with a negative angle away from him, and rights it again.
+    void sway(float degrees, float outSeconds, float backSeconds);
+
+    // GameSoldierEffects.cpp
+    void playEffect(const JsonValue& row, Role role);
+    void showHpText(int change);
+    // `onEnd` runs on the label just before its removal.
+    void showTextOnSoldier(const std::string& text, Color color, Action* onEnd = nullptr);
+
+    ACTOR_TYPE m_actorType = ACTOR_PLAYER;
+    std::string m_soldierID;
+    SOLDIER_TYPE m_soldierType = SOLDIER_FOOTMEN;
+    int m_soldierPosIndex = 0;
+    PLAYER_STATE m_soldierState = PLAYER_STATE_IDLE;
+    int m_maxHp = 0;
+    bool m_isDead = false;
+
+    Ref<Node> m_dustPane;  // apart from the unit, whose level-up effect takes the same tag
+    Ref<Node> m_rod;       // carries the puppet, and turns about its feet
+    Ref<Sprite> m_sodierSprite;
+    Ref<Sprite> m_SamuriShadow;
+    Ref<Sprite> m_SodierBloodBar;
+    Ref<ProgressBar> m_blood;
+    Ref<ProgressBar> m_bloodTrail;  // lags behind, to show how much a blow took
+    Ref<Layer> m_sodierTypeLayer;
+    Ref<SamuriInfo> infoNode;
+};
+
+}  // namespace tarvo
