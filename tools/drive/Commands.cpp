@@ -11,6 +11,7 @@
 #include "engine/resources/FileFinder.h"
 #include "engine/resources/TextureCache.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/Monkey.h"
 #include "tools/drive/Tree.h"
 
 namespace tarvo::drive {
@@ -83,6 +84,18 @@ Answer stats(Driver&, Argument) {
             {"missing", JsonArray(missing.begin(), missing.end())}};
 }
 
+Answer monkey(Driver& driver, Argument argument) {
+    const std::vector<std::string> words = splitText(argument, " ");
+    const bool faults = words.size() == 2 && words[1] == "faults";
+    if (words.size() > 1 && !faults) throw DriveError("expected: monkey N [faults]");
+    const auto gestures = static_cast<int>(amount(words[0]));
+    // Said first, because a crash leaves no chance to.
+    Log::warning("the monkey plays with --seed {}", driver.options.seed.value_or(0));
+    Monkey monkey(driver, faults ? Monkey::Network::Faulty : Monkey::Network::Sound);
+    monkey.play(gestures);
+    return {{"seen", JsonArray(monkey.seen().begin(), monkey.seen().end())}};
+}
+
 struct Action {
     std::string_view name;
     void (*run)(Driver&, Argument);
@@ -116,6 +129,7 @@ constexpr Query kQueries[] = {
      }},
     {"json", json},
     {"stats", stats},
+    {"monkey", monkey},
 };
 
 Answer dispatch(Driver& driver, std::string_view name, Argument argument) {

@@ -1,6 +1,7 @@
 // tarvo-drive: reads one command a line and answers each with one line of JSON.
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <random>
 
 #include "Classes/GameApplication.h"
 #include "base/Log.h"
@@ -35,6 +36,8 @@ int main(int argc, char** argv) try {
     commandLine.add_option("--seed", driver.options.seed, "Fixes every random number of the game");
     CLI11_PARSE(commandLine, argc, argv);
 
+    // Even a run without --seed has one, so that it can be replayed.
+    if (!driver.options.seed) driver.options.seed = std::random_device()();
     driver.start(createRef<GameApplication>());
     return runScript(driver) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {

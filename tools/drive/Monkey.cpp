@@ -1,0 +1,192 @@
+#include "tools/drive/Monkey.h"
+
+#include <array>
+
+#include "Classes/Manager/GamePlayerMgr.h"
+#include "Classes/Utilites/NetModule.h"
+#include "base/Log.h"
+#include "engine/input/Keyboard.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/net/HttpClient.h"
+#include "engine/resources/FileFinder.h"
+#include "engine/scene/Stage.h"
+#include "engine/widgets/ControlButton.h"
+#include "engine/widgets/Menu.h"
+#include "engine/widgets/Viewport.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/Tree.h"
+
+namespace tarvo::drive {
+namespace {
+
+constexpr double kFaultChance = 0.03;
+// After this many gestures without a change, every place on the screen is tried.
+constexpr int kSuspiciousCalm = 200;
+constexpr int kGridStep = 40;
+constexpr int kStepCheckInterval = 25;
+
+constexpr std::array kTexts = {
+    "Liu Bei",  "关云长", "abc123", "%s%n##I(", "'; DROP TABLE players; --",
+    "\b\b\b\b", "\n",     " ",      "🐎",        "a very long name that nobody could bear"};
+
+// The middles of the controls on show, whether or not a popup covers them.
+std::vector<Point> touchablePlaces() {
+    std::vector<Point> places;
+    const auto consider = [&places](const Node& node) {
+        const Point middle = node.toWorld(node.size().center());
+        if (Rect{{}, windowSize()}.contains(middle) && isShownAt(node, middle)) places.push_back(middle);
+    };
+    for (Layer* layer : TouchDispatcher::shared().layers()) {
+        if (auto* menu = as<Menu>(layer)) {
+            for (const MenuItem* item : menu->childrenOfType<MenuItem>()) consider(*item);
+        } else if (auto* button = as<ControlButton>(layer); button ? button->isEnabled() : layer != nullptr) {
+            consider(*layer);
+        }
+    }
+    return places;
+}
+
+bool isQuiet() {
+    return HttpClient::shared().isIdle() && !Stage::shared().isFading();
+}
+
+}  // namespace
+
+Monkey::Monkey(Driver& driver, Network network)
+    : m_driver(driver),
+      m_network(network),
+      m_dice(~driver.options.seed.value_or(0)),
+      m_assertionsBefore(Log::failedAssertions()) {
+    HttpClient::shared().setInterceptor([this](const HttpRequest&) { return intercept(); });
+}
+
+Monkey::~Monkey() {
+    HttpClient::shared().setInterceptor({});
+}
+
+void Monkey::play(int gestures) {
+    for (const int last = m_gestures + gestures; m_gestures < last;) {
+        ++m_gestures;
+        gesture();
+        for (int frames = m_dice.between(0, 5); frames > 0; --frames) m_driver.frame();
+        inspect();
+    }
+}
+
+void Monkey::gesture() {
+    const int roll = m_dice.between(1, 100);
+    if (Keyboard::shared().isOpen() && roll <= 50) {
+        typeSomething();
+    } else if (roll <= 66) {
+        tap(somewhereTouchable());
+    } else if (roll <= 76) {
+        tap(anywhere());
+    } else if (roll <= 90) {
+        const Point from = somewhereTouchable();
+        m_driver.drag(from, m_dice.chance(0.5) ? somewhereTouchable() : anywhere());
+    } else if (roll <= 99) {
+        m_driver.wait(m_dice.fraction() * 3);
+    } else {
+        leaveForAWhile();
+    }
+}
+
+void Monkey::tap(Point place) {
+    Log::debug("monkey {}: tap {:.0f} {:.0f}", m_gestures, place.x, place.y);
+    m_driver.tap(place);
+}
+
+void Monkey::typeSomething() {
+    m_driver.type(m_dice.pick(kTexts));
+}
+
+void Monkey::leaveForAWhile() {
+    constexpr std::array kSecondsAway = {1, 60, 1'000, 10'000, 100'000};
+    m_driver.background();
+    m_driver.skip(m_dice.pick(kSecondsAway));
+    m_driver.foreground();
+}
+
+Point Monkey::anywhere() {
+    const double x = m_dice.fraction() * windowSize().width;
+    return {x, m_dice.fraction() * windowSize().height};
+}
+
+Point Monkey::somewhereTouchable() {
+    const std::vector<Point> places = touchablePlaces();
+    return places.empty() ? anywhere() : m_dice.pick(places);
+}
+
+HttpFault Monkey::intercept() {
+    ++m_requests;
+    if (m_network == Network::Sound || !m_dice.chance(kFaultChance)) return {};
+    switch (m_dice.between(0, 7)) {
+        case 0: return HttpFault::unreachable();
+        case 1: return HttpFault::dropReply();
+        case 2: return HttpFault::truncate();
+        case 3: return HttpFault::garble();
+        default: return HttpFault::delay(m_dice.fraction() * 8);
+    }
+}
+
+void Monkey::inspect() {
+    if (Log::failedAssertions() != m_assertionsBefore) fail("an assertion failed");
+
+    if (const std::size_t now = situation(); std::exchange(m_lastSituation, now) != now || !isQuiet()) {
+        m_lastChange = m_gestures;
+    } else if (m_gestures - m_lastChange >= kSuspiciousCalm && !anyTouchChanges(now)) {
+        fail("a dead end");
+    }
+
+    if (m_network == Network::Faulty || m_gestures % kStepCheckInterval != 0) return;
+    if (const auto& missing = FileFinder::shared().missing(); !missing.empty())
+        fail(*missing.begin() + " is missing");
+    if (const std::string difference = differenceFromServer(); !difference.empty())
+        fail("out of step: " + difference);
+}
+
+// Changes with the screens and controls on show and with each request, but not with clocks and animations.
+std::size_t Monkey::situation() {
+    std::size_t hash = m_requests;
+    for (Node* node : visibleNodes(m_driver.scene())) {
+        if (!as<Layer>(node)) continue;
+        m_seen.insert(node->className());
+        hash = hash * 31 + std::hash<std::string>()(node->className());
+    }
+    return hash;
+}
+
+bool Monkey::anyTouchChanges(std::size_t before) {
+    std::vector<Point> places = touchablePlaces();
+    for (int x = kGridStep / 2; x < windowSize().width; x += kGridStep) {
+        for (int y = kGridStep / 2; y < windowSize().height; y += kGridStep) places.emplace_back(x, y);
+    }
+    for (const Point place : places) {
+        tap(place);
+        if (situation() != before) return true;
+    }
+    return false;
+}
+
+std::string Monkey::differenceFromServer() {
+    const auto compare = [this]() -> std::string {
+        if (!m_driver.options.routerUrl.empty() || !isQuiet() || !m_driver.isShown("MainScene")) return {};
+        const int uid = GamePlayerMgr::sharedPlayer().getPlayerUID();
+        return server::outOfStep(m_driver.data(), m_driver.server().playerTree(uid));
+    };
+    if (compare().empty()) return {};
+    // What happened between two calls, such as a payment, rightly waits for the next reply.
+    auto* batch = create<NetModule>();
+    batch->addRequest({}, "achievement.get");
+    batch->send();
+    m_driver.runUntil(isQuiet);
+    return compare();
+}
+
+void Monkey::fail(const std::string& reason) const {
+    throw DriveError(
+        fmt::format("{}, at gesture {} of --seed {}", reason, m_gestures, m_driver.options.seed.value_or(0)),
+        treeAsText(m_driver.scene()));
+}
+
+}  // namespace tarvo::drive
