@@ -57,6 +57,8 @@ std::string_view trimmed(std::string_view text) {
 }
 
 std::string_view utf8First(std::string_view text) {
+    constexpr std::size_t kLongestCharacter = 4;
+    text = text.substr(0, kLongestCharacter);
     std::size_t length = 1;
     while (length < text.size() && continuesCharacter(text[length])) ++length;
     return text.substr(0, length);
