@@ -5,6 +5,8 @@
 #include "Classes/Model/Photo.h"
 #include "Classes/Model/SamuriCard.h"
 #include "Classes/Scenes/GamePlay/SamuriInfo.h"
+#include "Classes/Scenes/GeneralHandBook/GeneralHandBookLayer.h"
+#include "Classes/Scenes/Samuri/UISamuriList.h"
 #include "Classes/Scenes/Title/SelectServerLayer.h"
 #include "Classes/Scenes/Title/TitleScene.h"
 #include "Classes/Utilites/LayoutReaderHelper.h"
@@ -35,6 +37,9 @@ Screens gameScreens() {
     // Stages.
 
     // Generals.
+    screens.menus[LAYER_ID_SAMURILIST] = fromLayout<UISamuriList>("menu_samuriList");
+    screens.menus[LAYER_ID_SAMURI_STRENGTH] = screens.menus[LAYER_ID_SAMURILIST];
+    screens.menus[LAYER_ID_HANDBOOK] = fromLayout<GeneralHandBookLayer>("general_HandBook");
 
     // Arena, bosses, tower and friends.
 

@@ -1,0 +1,114 @@
+// The generals screen: the list, the chosen general with his skills or the strengthening stones, and the
+// equipment panel.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "Classes/Scenes/Samuri/EquipView.h"
+#include "engine/layout/LayoutLayer.h"
+
+namespace tarvo {
+
+class CallReply;
+class Samuri;
+class SamuriCard;
+class SamuriGraph;
+class SamuriList;
+class SamuriListNode;
+class SamuriOrder;
+class Skill;
+class UxVList;
+
+class UISamuriList final : public LayoutLayer {
+public:
+    // Shows one of the list's generals.
+    void revalidate(Samuri* general);
+    // Disables the buttons of the stones that the player has none of.
+    void revalidateStrenthBtn();
+    // A row of the equipment list was tapped.
+    void setCurSelectEquip(const std::string& itemUid);
+
+private:
+    struct SkillLabels {
+        Ref<Label> name;
+        Ref<Label> description;
+
+        void show(const Skill* skill) const;
+    };
+
+    void bind(Binder& b) override;
+    void onEnter() override;
+    void onEnterFinished() override;
+    void onExit() override;
+
+    void addList();
+    void showFirstSamuri();
+    void showPanes(bool equipping);
+    void resetSamuriCountString();
+    // Null only when the player has no general, and then the handlers' buttons are hidden.
+    Samuri* shownSamuri() const;
+    // Merges the delta and redraws the shown general, if the call has succeeded.
+    bool takeReply(const CallReply& reply);
+
+    void onTouchDown(SamuriListNode& cell);
+    void onFilter();
+    void onPressSettingChief();
+    void onPressLockSamuri();
+    void onRequestLockComplete(const CallReply& reply);
+    void onStrengthPress(Object* sender);
+
+    // The equipment panel, in UISamuriListEquip.cpp.
+    void bindEquipPanel(Binder& b);
+    void onShowDefaultEquipItem(const std::string& itemUid);
+    void showEquipItem(const std::string& itemUid);
+    void revalidateEquipList();
+    void updateEquipListPanel_IE_State();
+    void onEquipIconMenuClick();
+    void onEquipBtnClick();
+    void onEquipUnloadBtnClick();
+    void requestEquip();
+    void onResponseEquipChange(const CallReply& reply);
+    void onResponseEquipReplace(const CallReply& reply);
+
+    bool m_strengthenView = false;
+    // Keys of the pack; empty for none.
+    std::string m_wornItemUid;
+    std::string m_pickedItemUid;
+
+    Ref<SamuriList> m_list;
+    Ref<SamuriOrder> m_order;
+    Ref<SamuriGraph> m_graph;
+
+    Ref<Layer> m_listSide;
+    Ref<UxVList> m_SamuriListPane;
+    Ref<Label> m_SamuriCount;
+    Ref<Layer> m_filterBtn;
+
+    Ref<Layer> m_detailSide;
+    Ref<SamuriCard> m_SamuriCard;
+    Ref<Label> m_SamuriName;
+    Ref<Label> m_SamuriLv;
+    Ref<Label> m_SamuriEvolution;
+    Ref<Label> m_SamuriType;
+    Ref<Label> m_SamuriAtk;
+    Ref<Label> m_SamuriDef;
+    Ref<Label> m_SamuriGuile;
+    Ref<Label> m_SamuriSodler;
+    Ref<Layer> m_SamuriGraph;
+    Ref<Label> m_IsLockBtnLable;
+    Ref<Layer> m_SkillPane;
+    std::array<SkillLabels, 2> m_skills;
+    Ref<Layer> m_StrengthBtnPane;
+
+    Ref<MenuItemImage> m_EquipIcon;
+    Ref<Layer> m_EquipPanel;
+    Ref<UxVList> m_EquipiListPane;
+    Ref<Node> m_noEquipment;
+    EquipView m_equipView;
+    Ref<Node> m_equipHint;
+    Ref<Node> m_EquipUpBtn;
+    Ref<Node> m_EquipUnload;
+};
+
+}  // namespace tarvo
