@@ -65,4 +65,8 @@ inline constexpr std::array<std::string_view, 25> LayerName{
     "LAYER_ID_ENDLESS",
 };
 
+constexpr bool isLayerId(int id) {
+    return id >= LAYER_ID_NONE && id <= LAYER_ID_ENDLESS && id % kLayerIdStep == 0;
+}
+
 }  // namespace tarvo

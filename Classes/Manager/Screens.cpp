@@ -1,11 +1,19 @@
 // The one file of the manager that knows the screen classes.
 #include "Classes/Manager/Screens.h"
 
+#include "Classes/Components/NumberBadge.h"
 #include "Classes/Model/ItemCard.h"
 #include "Classes/Model/Photo.h"
 #include "Classes/Model/SamuriCard.h"
 #include "Classes/Scenes/GamePlay/SamuriInfo.h"
 #include "Classes/Scenes/GeneralHandBook/GeneralHandBookLayer.h"
+#include "Classes/Scenes/MainLayer/Anouncement/UIAnoncement.h"
+#include "Classes/Scenes/MainLayer/MainLeft.h"
+#include "Classes/Scenes/MainLayer/MainRight.h"
+#include "Classes/Scenes/MainLayer/MainTop.h"
+#include "Classes/Scenes/MainLayer/TipMarquee.h"
+#include "Classes/Scenes/MainLayer/UIMainLayer.h"
+#include "Classes/Scenes/MainScene.h"
 #include "Classes/Scenes/Samuri/UISamuriList.h"
 #include "Classes/Scenes/Title/SelectServerLayer.h"
 #include "Classes/Scenes/Title/TitleScene.h"
@@ -33,6 +41,11 @@ Screens gameScreens() {
     screens.scenes[SCENE_ID_TITLE] = [](int) { return TitleScene::scene(); };
 
     // Home.
+    screens.scenes[SCENE_ID_MAIN] = [](int) {
+        return LayoutReaderHelper::createScene<MainScene>("mainScene");
+    };
+    screens.menus[LAYER_ID_MAIN] = fromLayout<UIMainLayer>("menu_mainLayer");
+    screens.menus[LAYER_ID_FQ] = fromLayout<UIAnoncement>("menu_fq", &UIAnoncement::hideCloseBtn);
 
     // Stages.
 
@@ -56,6 +69,7 @@ void showServerList(Node& title, const std::string& accountName) {
 
 void registerScreenParts() {
     LayoutReaderHelper::registerNodeLoader<SamuriCard, ItemCard, Photo, SamuriInfo>();
+    LayoutReaderHelper::registerNodeLoader<MainTop, MainLeft, MainRight, TipMarquee, NumberBadge>();
 }
 
 }  // namespace tarvo

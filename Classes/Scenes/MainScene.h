@@ -53,6 +53,7 @@ private:
     void popUpBattleLoseUI();
     void endToutorial();
 
+    Ref<Node> m_sky;
     Ref<Layer> m_scrollLayer;
     Ref<TipMarquee> m_TipContainer;
     Ref<Node> m_broadcast;

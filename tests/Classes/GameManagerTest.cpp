@@ -43,7 +43,9 @@ struct Editor final : Node, FormationEditor {
 };
 
 struct Guide final : Node, StepGuide {
+    void setStep(const std::string&, int first) override { step = first; }
     void goNextStep() override { ++step; }
+    int getCurMinStep() const override { return step; }
     int step = 0;
 };
 

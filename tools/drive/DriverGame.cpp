@@ -45,7 +45,7 @@ void Driver::closeGreetings() {
 }
 
 void Driver::open(LAYER_ID id) {
-    if (id <= LAYER_ID_NONE || id > LAYER_ID_ENDLESS || id % kLayerIdStep != 0) {
+    if (id == LAYER_ID_NONE || !isLayerId(id)) {
         throw DriveError(fmt::format("{} is no menu screen's id", static_cast<int>(id)));
     }
     if (!isShown("MainScene")) fail("the hub is not shown");

@@ -22,7 +22,6 @@ struct EnergyKind {
     UPDATE_FLAG rose;
     UPDATE_FLAG regrowthMoved;
     const char* effect;
-    const char* fill;
     int barTag;
 };
 
@@ -52,5 +51,8 @@ private:
     const EnergyKind& m_kind;
     Ref<ProgressBar> m_bar;
 };
+
+// Moves a bar of the status bar to that percentage, in place of any move under way.
+void glideBar(ProgressBar& bar, float percentage);
 
 }  // namespace tarvo

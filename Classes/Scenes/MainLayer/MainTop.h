@@ -1,5 +1,5 @@
 // The status bar of the hub and of the battle HUD. It also regrows stamina and challenge points.
-// A layout embeds it with <Include file="node_main_top" member="..."/>: the parent's width by 96, at its top.
+// A layout embeds it with <Include file="node_main_top" member="..."/>: the parent's width by 88, at its top.
 #pragma once
 
 #include "Classes/Scenes/MainLayer/EnergyGauge.h"
@@ -26,13 +26,11 @@ public:
 private:
     void bind(Binder& b) override;
     void onLayoutLoaded() override;
-    void onEnter() override;
 
     void showLeader();
     void showValues();
     void showVipHead();
     void showVoiceState();
-    void addNameAnim();
     void onCountdown();
     void onGoShop();
     void onShowVip();
