@@ -17,6 +17,9 @@
 #include "Classes/Scenes/Samuri/UISamuriList.h"
 #include "Classes/Scenes/Title/SelectServerLayer.h"
 #include "Classes/Scenes/Title/TitleScene.h"
+#include "Classes/Scenes/store/UILotteryCard.h"
+#include "Classes/Scenes/store/UIProps.h"
+#include "Classes/Scenes/store/UIStore.h"
 #include "Classes/Utilites/LayoutReaderHelper.h"
 
 namespace tarvo {
@@ -57,6 +60,9 @@ Screens gameScreens() {
     // Arena, bosses, tower and friends.
 
     // Shop and rewards.
+    screens.menus[LAYER_ID_SHOP] = fromLayout<UIStore>("menu_store");
+    screens.menus[LAYER_ID_SHOP_LOTTERY_CARD] = fromLayout<UILotteryCard>("menu_lottery_card");
+    screens.menus[LAYER_ID_PROP] = fromLayout<UIProps>("menu_props");
 
     // Tutorial.
 

@@ -18,6 +18,8 @@ public:
 
     World& world;
     Player& player;
+    // Members of the response that stand beside its "data".
+    JsonObject extras;
 
     // Arguments count from 0. One that is missing or of another kind refuses the call.
     const std::string& text(std::size_t index) const;

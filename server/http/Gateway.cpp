@@ -64,6 +64,7 @@ JsonValue runCall(Realm& realm, const Sender& sender, const JsonArray& request) 
     catchUp(call.player);
     JsonValue data = handler->second(call);
     JsonValue reply = response(call.outcome() != Call::Outcome::Lost, std::move(data));
+    for (const auto& [key, value] : call.extras) reply[key] = value;
     addNews(reply, call, *session);
     world.commit();
     return JsonObject{{"data", std::move(reply)}};

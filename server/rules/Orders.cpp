@@ -1,0 +1,76 @@
+#include "server/rules/Orders.h"
+
+#include "server/core/World.h"
+#include "server/rules/Goods.h"
+
+namespace tarvo::server {
+namespace {
+
+constexpr ErrorCode kNoSuchOrder{50101};
+constexpr ErrorCode kWrongAmount{50102};
+
+constexpr int kFirstPurchaseGifts = 4;
+
+// {"uid", "yuan", "gold", "paid"}: the terms are those of the moment of ordering.
+JsonValue& storedOrder(World& world, int orderId) {
+    return world.shared("order " + std::to_string(orderId));
+}
+
+void raiseVip(Player& player) {
+    const Table& levels = player.world().table("vip");
+    const Row before = levels.find(player.number("vip")).value_or(levels.rows().front());
+    Row reached = before;
+    for (const Row& level : levels.rows()) {
+        if (level.id() > reached.id() && player.number("gold_buy") >= level.number("goldbuy"))
+            reached = level;
+    }
+    player.user()["vip"] = reached.id();
+    player.add("samurai_max", reached.number("room") - before.number("room"));
+}
+
+void sendFirstPurchaseBonus(Player& player) {
+    const Row bonus = player.world().table("firstpaid").settings();
+    for (int gift = 1; gift <= kFirstPurchaseGifts; ++gift) {
+        const std::string number = std::to_string(gift);
+        sendToRewardBox(player, {bonus.number("itemid" + number), bonus.number("count" + number)});
+    }
+}
+
+void creditGold(Player& player, int gold) {
+    grant(player, {kGold, gold});
+    player.add("gold_buy", gold);
+    raiseVip(player);
+    if (player.number("is_buy_gold") == 0) sendFirstPurchaseBonus(player);
+    player.user()["is_buy_gold"] = 1;
+}
+
+}  // namespace
+
+bool costsMoney(const Row& offer) {
+    return offer.number("costtype") == 0;
+}
+
+int placeOrder(Player& buyer, const Row& offer) {
+    JsonValue& placed = buyer.world().shared("orders placed");
+    increase(placed, 1);
+    storedOrder(buyer.world(), placed.asInt()) = JsonObject{
+        {"uid", buyer.uid()}, {"yuan", offer.number("cost")}, {"gold", offer.number("count")}, {"paid", 0}};
+    return placed.asInt();
+}
+
+void payOrder(World& world, int orderId, int yuan) {
+    JsonValue& order = storedOrder(world, orderId);
+    require(order.isObject(), kNoSuchOrder);
+    require(order.get("yuan") == yuan, kWrongAmount);
+    if (order.get("paid") == 1) return;
+    order["paid"] = 1;
+    creditGold(world.player(order.get("uid").asInt()), order.get("gold").asInt());
+}
+
+bool isOrderPaid(const Player& buyer, int orderId) {
+    const JsonValue& order = storedOrder(buyer.world(), orderId);
+    require(order["uid"] == buyer.uid(), kNoSuchOrder);
+    return order["paid"] == 1;
+}
+
+}  // namespace tarvo::server
