@@ -13,6 +13,8 @@ namespace Notification {
 // Posted after a call's delta is merged, with an UpdateFlags.
 inline constexpr char UiUpdate[] = "UI_Update_NOTIFI";
 
+inline constexpr char RefreshFriendList[] = "ui_refresh_friendList";
+
 inline constexpr char MarchEnded[] = "stop_go_forward";
 inline constexpr char SkillReleased[] = "notification_soldier_release_skill_end";
 inline constexpr char SkillSuffered[] = "notifi_soldier_affected_skill_end";

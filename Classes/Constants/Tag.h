@@ -7,6 +7,7 @@ namespace tarvo::Tag {
 inline constexpr int Alert = 100;
 inline constexpr int BusyOverlay = 100000;
 inline constexpr int TutorialGuide = 200000;
+inline constexpr int RewardPopup = 300000;
 
 // The child of the main scene's centre pane.
 inline constexpr int MenuScreen = 100;

@@ -8,6 +8,7 @@ inline constexpr int BusyOverlay = -153;
 inline constexpr int TutorialGuide = -143;
 inline constexpr int AlertButton = -139;
 inline constexpr int Alert = -138;
+inline constexpr int RewardPopup = -135;
 inline constexpr int PopupButton = -134;
 inline constexpr int Popup = -133;
 inline constexpr int BottomBarFront = -131;

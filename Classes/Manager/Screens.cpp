@@ -5,6 +5,7 @@
 #include "Classes/Model/ItemCard.h"
 #include "Classes/Model/Photo.h"
 #include "Classes/Model/SamuriCard.h"
+#include "Classes/Scenes/Friend/UIFriendList.h"
 #include "Classes/Scenes/GamePlay/SamuriInfo.h"
 #include "Classes/Scenes/GeneralHandBook/GeneralHandBookLayer.h"
 #include "Classes/Scenes/MainLayer/Anouncement/UIAnoncement.h"
@@ -14,6 +15,7 @@
 #include "Classes/Scenes/MainLayer/TipMarquee.h"
 #include "Classes/Scenes/MainLayer/UIMainLayer.h"
 #include "Classes/Scenes/MainScene.h"
+#include "Classes/Scenes/Recommend/UIRecommend.h"
 #include "Classes/Scenes/Samuri/UISamuriList.h"
 #include "Classes/Scenes/Title/SelectServerLayer.h"
 #include "Classes/Scenes/Title/TitleScene.h"
@@ -58,6 +60,9 @@ Screens gameScreens() {
     screens.menus[LAYER_ID_HANDBOOK] = fromLayout<GeneralHandBookLayer>("general_HandBook");
 
     // Arena, bosses, tower and friends.
+    screens.menus[LAYER_ID_FRIENDLIST] = fromLayout<UIFriendList>("menu_friendList");
+    screens.menus[LAYER_ID_FRIEND_APPLY_LIST] = fromLayout<UIFriendList>("menu_friendList");
+    screens.menus[LAYER_ID_RECOMMEND] = fromLayout<UIRecommend>("menu_recommend");
 
     // Shop and rewards.
     screens.menus[LAYER_ID_SHOP] = fromLayout<UIStore>("menu_store");

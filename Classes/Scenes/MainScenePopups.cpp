@@ -2,6 +2,7 @@
 #include "Classes/Scenes/MainScene.h"
 
 #include "Classes/Components/Makers.h"
+#include "Classes/Scenes/Explore/ExploreLayer.h"
 #include "Classes/Scenes/MainLayer/Anouncement/UIAnoncement.h"
 
 namespace tarvo {
@@ -27,6 +28,8 @@ void MainScene::popUpFirstPurchurse() {}
 
 void MainScene::popUpDailyTask() {}
 
-void MainScene::popUpExplore() {}
+void MainScene::popUpExplore() {
+    openPopup<ExploreLayer>(*this, "auto_Explore");
+}
 
 }  // namespace tarvo

@@ -51,8 +51,15 @@ Registry probes() {
 class Gateway : public testing::Test {
 protected:
     Gateway() {
+        start();
         client.enter();
         coinsAtFirst = stored("coin");
+    }
+
+    void start() {
+        World world(realm);
+        for (const auto hook : realm.services.onStart) hook(world);
+        world.commit();
     }
 
     int stored(std::string_view key) { return World(realm).player(client.uid).number(key); }

@@ -73,7 +73,7 @@ private:
         for (const auto attribute : element.attributes()) {
             const std::string_view name = attribute.name();
             const std::string value = attribute.value();
-            if (name == "frame" || name.ends_with("Frame")) {
+            if (name == "frame" || name == "icon" || name.ends_with("Frame")) {
                 if (const auto frame = m_bakery.frames.find(value); frame != m_bakery.frames.end()) {
                     sheets.insert(frame->second.sheet);
                 } else if (!value.empty()) {
