@@ -112,6 +112,17 @@ TEST_F(Friends, AnInviteCodeRewardsBothSidesOnce) {
     EXPECT_EQ(refusal("friend.input_recommend_code", {code.asString()}), 35101);
 }
 
+TEST_F(Friends, RivalsCallAsTheDaysPassButDoNotPileUpRequests) {
+    const int before = user()["fp"].asInt();
+    for (int day = 0; day < 10; ++day) {
+        Clock::advance(kSecondsPerDay);
+        succeed("friend.get_friends_info");
+    }
+    EXPECT_GT(user()["fp"].asInt(), before);
+    EXPECT_EQ(succeed("friend.get_friends_info").get("helped_info").size(), 10U);
+    arrange([](Player& player) { EXPECT_EQ(relatedTo(player, Relation::AskedBy).size(), 3U); });
+}
+
 TEST_F(Friends, RivalsAreRankedPlayersWithLawfulTeamsAndAreSeededOnce) {
     server.actAs(client.uid, [](Call& call) {
         const int ranked = call.world.directory().rankedCount();

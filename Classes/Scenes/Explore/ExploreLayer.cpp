@@ -4,6 +4,7 @@
 #include "Classes/Manager/GamePlayerMgr.h"
 #include "Classes/Scenes/Explore/ExploreListItem.h"
 #include "Classes/Scenes/Explore/ExploreSlot.h"
+#include "Classes/Scenes/MainLayer/HomeRules.h"
 #include "Classes/Scenes/MainScene.h"
 #include "Classes/Utilites/DatModuleUtil.h"
 #include "Classes/Utilites/LayoutReaderHelper.h"
@@ -16,10 +17,6 @@ std::vector<ExploreSlot> playerSlots() {
     return exploreSlots(GamePlayerMgr::getExploreInfoData(), getRows(&DatModule::adv));
 }
 
-bool isPlayerExploring() {
-    return isAnySlotExploring(GamePlayerMgr::getExploreInfoData());
-}
-
 }  // namespace
 
 void ExploreLayer::bind(Binder& b) {
@@ -30,7 +27,8 @@ void ExploreLayer::bind(Binder& b) {
 
 void ExploreLayer::onEnter() {
     m_exploreListPane->clear();
-    for (const ExploreSlot& slot : playerSlots()) onCreateExploreItem(slot, !isPlayerExploring());
+    const bool noneExploring = !isAnySlotExploring(GamePlayerMgr::getExploreInfoData());
+    for (const ExploreSlot& slot : playerSlots()) onCreateExploreItem(slot, noneExploring);
 }
 
 void ExploreLayer::onCreateExploreItem(const ExploreSlot& slot, bool noneExploring) {
@@ -44,15 +42,13 @@ void ExploreLayer::onCreateExploreItem(const ExploreSlot& slot, bool noneExplori
 }
 
 void ExploreLayer::refreshExploreItem() {
-    const bool exploring = isPlayerExploring();
-    int endTime = 0;
+    const auto end = explorationEnd(GamePlayerMgr::getExploreInfoData(), getRows(&DatModule::adv));
     for (const ExploreSlot& slot : playerSlots()) {
-        if (slot.status == ExploreSlot::kExploring) endTime = slot.endTime;
         auto* cell = m_exploreListPane->getContentPane()->childByTag<ExploreListItem>(slot.type);
-        if (cell) cell->revalidate(slot, !exploring);
+        if (cell) cell->revalidate(slot, !end);
     }
-    if (MainScene* hub = GameManager::sharedGameManager().mainScene)
-        hub->refreshExploreState(exploring, endTime);
+    MainScene* hub = GameManager::sharedGameManager().mainScene;
+    if (hub) hub->refreshExploreState(end.has_value(), end.value_or(0));
 }
 
 }  // namespace tarvo

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
+#include "Classes/Scenes/Explore/ExploreSlot.h"
+#include "Classes/Scenes/Friend/FriendListNode.h"
+
 namespace tarvo {
 namespace {
 
-constexpr int kFriend = 1;
-constexpr int kApplicant = 2;
-constexpr int kExploring = 1;
-constexpr int kExplorationSlots = 3;
 constexpr float kFull = 100;
 
 }  // namespace
@@ -21,21 +20,16 @@ int countGoals(const JsonValue& goals, GoalStatus status) {
 
 int countWaitingFriends(const JsonValue& friends) {
     return static_cast<int>(std::ranges::count_if(friends.asArray(), [](const JsonValue& entry) {
-        const int status = entry["status"].asInt();
-        return status == kApplicant || (status == kFriend && entry["can_help"].asInt() == 1);
+        const FriendState state = friendStateOf(entry);
+        return state == FriendState::RequestReceived || (state == FriendState::Friend && canGreet(entry));
     }));
 }
 
 std::optional<int> explorationEnd(const JsonValue& slots, const JsonArray& advRows) {
-    std::optional<int> end;
-    for (int number = 1; number <= kExplorationSlots; ++number) {
-        const JsonValue& slot = slots[std::to_string(number)];
-        if (slot["status"].asInt() != kExploring) continue;
-        const auto row = std::ranges::find_if(advRows, [&](const JsonValue& each) {
-            return each["type"].parseInt() == number && each["level"].parseInt() == slot["level"].asInt();
-        });
-        end = row != advRows.end() ? slot["explore_time"].asInt() + (*row)["countdown"].parseInt()
-                                   : end.value_or(0);
+    if (!isAnySlotExploring(slots)) return std::nullopt;
+    int end = 0;
+    for (const ExploreSlot& slot : exploreSlots(slots, advRows)) {
+        if (slot.status == ExploreSlot::kExploring) end = slot.endTime;
     }
     return end;
 }
