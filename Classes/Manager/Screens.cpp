@@ -8,6 +8,7 @@
 #include "Classes/Scenes/Friend/UIFriendList.h"
 #include "Classes/Scenes/GamePlay/SamuriInfo.h"
 #include "Classes/Scenes/GeneralHandBook/GeneralHandBookLayer.h"
+#include "Classes/Scenes/Level/UILevelList.h"
 #include "Classes/Scenes/MainLayer/Anouncement/UIAnoncement.h"
 #include "Classes/Scenes/MainLayer/MainLeft.h"
 #include "Classes/Scenes/MainLayer/MainRight.h"
@@ -53,6 +54,7 @@ Screens gameScreens() {
     screens.menus[LAYER_ID_FQ] = fromLayout<UIAnoncement>("menu_fq", &UIAnoncement::hideCloseBtn);
 
     // Stages.
+    screens.menus[LAYER_ID_LEVELLIST] = fromLayout<UILevelList>("menu_level");
 
     // Generals.
     screens.menus[LAYER_ID_SAMURILIST] = fromLayout<UISamuriList>("menu_samuriList");

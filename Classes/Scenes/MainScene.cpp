@@ -4,6 +4,7 @@
 #include "Classes/Constants/TutorialKey.h"
 #include "Classes/Manager/GameManager.h"
 #include "Classes/Manager/GamePlayerMgr.h"
+#include "Classes/Scenes/Level/UILevelList.h"
 #include "Classes/Scenes/MainLayer/MainBottom.h"
 #include "Classes/Scenes/MainLayer/MainLeft.h"
 #include "Classes/Scenes/MainLayer/MainTop.h"
@@ -87,6 +88,8 @@ void MainScene::showFirstScreen() {
         goToMenu(LAYER_ID_ENDLESS);
     } else {
         goToMenu(LAYER_ID_LEVELLIST);
+        auto* stages = as<UILevelList>(GameManager::sharedGameManager().getCurrentLayer());
+        if (stages) stages->showSpecialChaptor(player.getPVEStageID());
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "Classes/Components/Makers.h"
 #include "Classes/Scenes/Explore/ExploreLayer.h"
+#include "Classes/Scenes/Level/UILoseBattle.h"
 #include "Classes/Scenes/MainLayer/Anouncement/UIAnoncement.h"
 
 namespace tarvo {
@@ -20,7 +21,9 @@ void MainScene::popUpAnnouncement() {
     }
 }
 
-void MainScene::popUpBattleLoseUI() {}
+void MainScene::popUpBattleLoseUI() {
+    openPopup<UILoseBattle>(*this, "battle_lose");
+}
 
 void MainScene::popUpRewardBox() {}
 

@@ -4,6 +4,7 @@
 #include "server/battle/Armies.h"
 #include "server/core/World.h"
 #include "server/rules/Energy.h"
+#include "server/rules/Events.h"
 #include "server/rules/Friends.h"
 #include "server/rules/Teams.h"
 
@@ -104,14 +105,13 @@ JsonValue fightBoss(Player& hunter, Player& owner, const JsonValue& formation) {
     World& world = hunter.world();
     spendEnergy(hunter, kChallengePoints, kBossBattleCost);
     Battle battle = fight(world, armyOf(hunter, formation), bossArmy(owner));
-    hunter.count("boss_battle");
+    hunter.count(event::kBossFight);
 
     JsonValue& boss = owner.hidden["boss"];
     boss["general"] = battle.enemy.generals.get(kBossPosition);
     boss["hunters"][std::to_string(hunter.uid())] = 1;
     if (!battle.won) return battle.record;
 
-    hunter.count("boss_kill");
     const Row row = world.table("bossbase").at(boss.get("bb_id").asInt());
     awardDrop(hunter, battle, parseGoods(row.text("drop")).at(0));
     shareBonus(owner, hunter);

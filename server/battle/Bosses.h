@@ -28,7 +28,7 @@ JsonValue bossListEntry(const Player& owner);
 // The rewards that wait, by key: each as the boss list shows it, and the "bb_id" whose "bonus" it is.
 JsonValue& bossBonuses(Player& player);
 
-// Returns the battle record. Counts "boss_battle" and "boss_kill".
+// Returns the battle record.
 JsonValue fightBoss(Player& hunter, Player& owner, const JsonValue& formation);
 
 }  // namespace tarvo::server

@@ -6,6 +6,7 @@
 #include "server/battle/Bosses.h"
 #include "server/core/World.h"
 #include "server/rules/Energy.h"
+#include "server/rules/Events.h"
 #include "server/rules/Friends.h"
 #include "server/rules/Players.h"
 
@@ -139,7 +140,6 @@ GoodsList clearingAward(Player& player, const Row& stage) {
 void clearStage(Player& player, const Row& stage, Battle& battle) {
     awardClearing(player, battle, clearingAward(player, stage));
     progressOn(player, stage)["status"] = kStatusCleared;
-    player.count("stage_clear");
     for (const int next : stage.numbers("unlocks")) {
         const std::string key = std::to_string(next);
         if (next == 0 || player.tree.get("stage").has(key)) continue;
@@ -161,7 +161,6 @@ JsonValue walkStep(Player& player, const Row& stage, int step) {
     require(step >= 1 && step <= (done < stage.number("block") ? done + 1 : 1), kStepIsAhead);
     spendEnergy(player, kStamina, stage.number("persp"));
     addPlayerExp(player, kPlayerExpPerStamina * stage.number("persp"));
-    player.count("stage_step");
     player.hidden.erase("encounter");
 
     const StepEvent event = isLast(stage, step) ? StepEvent::Enemy : drawEvent(player);
@@ -177,7 +176,7 @@ JsonValue fightStep(Player& player, const Row& stage, int step, const JsonValue&
     Battle battle = fight(player.world(), armyOf(player, formation), fromEnemyData(encounter["enemy"]));
     if (!battle.won) return battle.record;
 
-    player.count("stage_win");
+    player.count(event::kStageWin);
     progressOn(player, stage)["step"] = step;
     awardExp(player, battle, stage.number("exp"));
     if (isLast(stage, step)) {

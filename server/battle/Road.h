@@ -22,10 +22,9 @@ inline constexpr ErrorCode kNoEnemyHere{20003};
 void stackEvents(Player& player, const std::vector<StepEvent>& events);
 
 // Returns the step's reply. A step that meets an army is done only once that army is beaten.
-// Counts "stage_step".
 JsonValue walkStep(Player& player, const Row& stage, int step);
 
-// Fights the army that this step met, and returns the battle record. Counts "stage_win" and "stage_clear".
+// Fights the army that this step met, and returns the battle record.
 JsonValue fightStep(Player& player, const Row& stage, int step, const JsonValue& formation);
 
 }  // namespace tarvo::server
