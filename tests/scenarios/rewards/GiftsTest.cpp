@@ -1,0 +1,116 @@
+#include "Classes/Constants/Tag.h"
+#include "Classes/Manager/GameManager.h"
+#include "engine/scene/ProgressBar.h"
+#include "engine/widgets/ControlButton.h"
+#include "tests/support/Scenario.h"
+
+namespace tarvo {
+namespace {
+
+constexpr int kDay = 24 * 60 * 60;
+constexpr Point kCorner{950, 630};
+
+class Gifts : public VeteranAtTitle {
+protected:
+    void enterWithBox(int vip) {
+        editPlayer([vip](JsonValue& player) {
+            player["user"]["vip"] = vip;
+            player["tmppack"] = JsonObject{{"1", JsonObject{{"iid", 900002}, {"num", 70}}},
+                                           {"2", JsonObject{{"iid", 501}, {"num", 1}}}};
+        });
+        enter();
+    }
+
+    std::size_t boxRows() const { return findAll("UIRewardBox ItemCard").size(); }
+};
+
+TEST_F(Gifts, TheCalendarGreetsTheFirstLoginOfEachDay) {
+    enter();
+    skip(kDay);
+    launch();
+    tap("SelectServerLayer #m_ConfirmBtn");
+    until("UIAnoncement");
+    tap("UIAnoncement #m_closeBtn");
+    EXPECT_NE(find("HUDDailyReward ItemCard[1]")->childByTag(Tag::Effect), nullptr);
+    tap("HUDDailyReward #m_ConfirmBtn");
+    open(LAYER_ID_DAILYREWARD);
+    EXPECT_FALSE(isShown("HUDDailyReward #m_ConfirmBtn"));
+    EXPECT_EQ(findAll("#m_ItemPane ItemCard").size(), 31u);
+
+    tap("#m_vipShowBtn");
+    EXPECT_TRUE(isShown("VIPLayer"));
+    open(LAYER_ID_MAIN);
+    EXPECT_FALSE(isShown("HUDDailyReward"));
+    expectInStep();
+}
+
+TEST_F(Gifts, TheBoxIsEmptiedOneByOneAndKeepsWhatArrivesMeanwhile) {
+    enterWithBox(102);
+    const int gold = data("user.gold").asInt();
+    tap("#m_rewardBoxBtn");
+    EXPECT_FALSE(find<ControlButton>("#m_AllReceiveItemBtn")->isEnabled());
+
+    server().editPlayer(uid(), [](JsonValue& player) {
+        player["tmppack"]["3"] = JsonObject{{"iid", 1001}, {"num", 2}};
+    });
+    for (const std::size_t left : {2u, 1u, 0u}) {
+        tap("#m_RewardListPane ControlButton");
+        EXPECT_EQ(boxRows(), left);
+    }
+    EXPECT_EQ(data("user.gold"), gold + 70);
+    EXPECT_FALSE(isShown("#m_rewardBoxBtn"));
+    tap(kCorner);
+    EXPECT_FALSE(isShown("UIRewardBox"));
+    expectInStep();
+}
+
+TEST_F(Gifts, AsAMenuScreenTheBoxStaysOpenAndAVipTakesAll) {
+    enterWithBox(103);
+    open(LAYER_ID_REWARDBOX);
+    tap(Point{5, 320});
+    tap("#m_AllReceiveSamuriBtn");
+    EXPECT_EQ(boxRows(), 1u);
+    tap("#m_AllReceiveItemBtn");
+    EXPECT_EQ(boxRows(), 0u);
+    tap("#m_vipShowBtn");
+    EXPECT_TRUE(isShown("VIPLayer"));
+    expectInStep();
+}
+
+TEST_F(Gifts, TheVipPanelShowsTheWayToTheNextLevel) {
+    struct Case {
+        int vip;
+        const char* numbers;
+        float percentage;
+        bool hasNext;
+    };
+    enter();
+    for (const Case& shown : {Case{101, "150/300", 50, true}, Case{105, "150/8000", 1.875f, false},
+                              Case{7, "150/60", 100, true}}) {
+        editPlayer([shown](JsonValue& player) {
+            player["user"]["vip"] = shown.vip;
+            player["user"]["gold_buy"] = 150;
+        });
+        tap("#m_vipShowBtn");
+        EXPECT_EQ(textOf("#m_goldBought"), shown.numbers);
+        EXPECT_FLOAT_EQ(find<ProgressBar>("VIPLayer ProgressBar")->percentage(), shown.percentage);
+        EXPECT_EQ(isShown(showing(text("vip_str_3"))), shown.hasNext);
+        tap(kCorner);
+        EXPECT_TRUE(find<ControlButton>("#m_vipShowBtn")->isEnabled());
+    }
+}
+
+TEST_F(Gifts, BothOffersLeadToTheShop) {
+    enter();
+    for (const auto& [opener, button] : {std::pair{"#m_firstPurchurse", "HUDFirstPurchurse #m_chargeBtn"},
+                                         {"#m_vipShowBtn", "#m_shopBtn"}}) {
+        tap(opener);
+        tap(button);
+        EXPECT_FALSE(isShown(button));
+        EXPECT_EQ(GameManager::sharedGameManager().getCurrentLayerID(), LAYER_ID_SHOP);
+        open(LAYER_ID_MAIN);
+    }
+}
+
+}  // namespace
+}  // namespace tarvo
