@@ -5,6 +5,8 @@
 #include "Classes/Model/ItemCard.h"
 #include "Classes/Model/Photo.h"
 #include "Classes/Model/SamuriCard.h"
+#include "Classes/Scenes/Achievement/UIAchievement.h"
+#include "Classes/Scenes/DailyReward/HUDDailyReward.h"
 #include "Classes/Scenes/Friend/UIFriendList.h"
 #include "Classes/Scenes/GamePlay/SamuriInfo.h"
 #include "Classes/Scenes/GeneralHandBook/GeneralHandBookLayer.h"
@@ -17,6 +19,7 @@
 #include "Classes/Scenes/MainLayer/UIMainLayer.h"
 #include "Classes/Scenes/MainScene.h"
 #include "Classes/Scenes/Recommend/UIRecommend.h"
+#include "Classes/Scenes/RewardBox/UIRewardBox.h"
 #include "Classes/Scenes/Samuri/UISamuriList.h"
 #include "Classes/Scenes/Title/SelectServerLayer.h"
 #include "Classes/Scenes/Title/TitleScene.h"
@@ -70,6 +73,10 @@ Screens gameScreens() {
     screens.menus[LAYER_ID_SHOP] = fromLayout<UIStore>("menu_store");
     screens.menus[LAYER_ID_SHOP_LOTTERY_CARD] = fromLayout<UILotteryCard>("menu_lottery_card");
     screens.menus[LAYER_ID_PROP] = fromLayout<UIProps>("menu_props");
+    screens.menus[LAYER_ID_ACHIEVEMENT] = fromLayout<UIAchievement>("menu_achievement");
+    screens.menus[LAYER_ID_INFO] = screens.menus[LAYER_ID_ACHIEVEMENT];
+    screens.menus[LAYER_ID_DAILYREWARD] = fromLayout("hud_daily_reward", &HUDDailyReward::hideDailyRewardBtn);
+    screens.menus[LAYER_ID_REWARDBOX] = fromLayout("menu_rewardBox", &UIRewardBox::becomeMenuScreen);
 
     // Tutorial.
 

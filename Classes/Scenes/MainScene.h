@@ -30,6 +30,7 @@ public:
     void popUpRewardBox();
     void popUpFirstPurchurse();
     void popUpDailyTask();
+    void popUpDailyView();
     void popUpExplore();
 
     // MainSceneChain.cpp: leads on to whatever is due next when the home layer comes up.

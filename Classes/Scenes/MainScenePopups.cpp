@@ -2,9 +2,13 @@
 #include "Classes/Scenes/MainScene.h"
 
 #include "Classes/Components/Makers.h"
+#include "Classes/Scenes/DailyReward/HUDDailyReward.h"
 #include "Classes/Scenes/Explore/ExploreLayer.h"
 #include "Classes/Scenes/Level/UILoseBattle.h"
 #include "Classes/Scenes/MainLayer/Anouncement/UIAnoncement.h"
+#include "Classes/Scenes/MainLayer/DailyTask/UIDailyTask.h"
+#include "Classes/Scenes/MainLayer/FirstPurchurse/HUDFirstPurchurse.h"
+#include "Classes/Scenes/RewardBox/UIRewardBox.h"
 
 namespace tarvo {
 namespace {
@@ -25,11 +29,21 @@ void MainScene::popUpBattleLoseUI() {
     openPopup<UILoseBattle>(*this, "battle_lose");
 }
 
-void MainScene::popUpRewardBox() {}
+void MainScene::popUpRewardBox() {
+    openPopup<UIRewardBox>(*this, "menu_rewardBox");
+}
 
-void MainScene::popUpFirstPurchurse() {}
+void MainScene::popUpFirstPurchurse() {
+    openPopup<HUDFirstPurchurse>(*this, "hud_firstPurchuse");
+}
 
-void MainScene::popUpDailyTask() {}
+void MainScene::popUpDailyTask() {
+    openPopup<UIDailyTask>(*this, "menu_task");
+}
+
+void MainScene::popUpDailyView() {
+    if (Node* scene = parent()) openPopup<HUDDailyReward>(*scene, "hud_daily_reward", PopupEntry::PopIn);
+}
 
 void MainScene::popUpExplore() {
     openPopup<ExploreLayer>(*this, "auto_Explore");

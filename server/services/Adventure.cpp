@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "server/core/Call.h"
+#include "server/rules/Events.h"
 #include "server/rules/Goods.h"
 
 namespace tarvo::server {
@@ -97,7 +98,7 @@ JsonValue collect(Call& call) {
     grant(call.player, found);
     slot.rest();
     gainExperience(call.player, slot);
-    call.player.count("explore");
+    call.player.count(event::kExplore);
     return JsonObject{{"bonus", toDropObject({found})}};
 }
 

@@ -7,6 +7,7 @@
 #include "Classes/Manager/GamePlayerMgr.h"
 #include "Classes/Model/Samuri.h"
 #include "Classes/Scenes/MainLayer/HomeRules.h"
+#include "Classes/Scenes/VIP/VIPLayer.h"
 #include "Classes/Utilites/DatModuleUtil.h"
 #include "Classes/Utilites/Effects.h"
 #include "Classes/Utilites/SndModule.h"
@@ -144,7 +145,17 @@ void MainTop::onGoShop() {
     GameManager::sharedGameManager().turnToLayerInMainScene(LAYER_ID_SHOP);
 }
 
-void MainTop::onShowVip() {}
+void MainTop::onShowVip() {
+    if (GameManager::sharedGameManager().getCurrentSceneID() != SCENE_ID_MAIN) return;
+    auto* panel = LayoutReaderHelper::createLayer<VIPLayer>("menu_vip_panel", this);
+    if (!panel) return;
+    // It hangs from the button's lower left corner.
+    panel->setIgnoresAnchor(false);
+    panel->setAnchor({0, 1});
+    panel->setPosition(fromWorld(m_vipShowBtn->toWorld(Point{})));
+    addChild(panel);
+    setVipShowBtnEnable(false);
+}
 
 void MainTop::setVipShowBtnEnable(bool enabled) {
     m_vipShowBtn->setEnabled(enabled);

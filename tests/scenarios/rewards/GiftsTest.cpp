@@ -28,6 +28,8 @@ TEST_F(Gifts, TheCalendarGreetsTheFirstLoginOfEachDay) {
     enter();
     skip(kDay);
     launch();
+    until("SelectServerLayer");
+    tap("SelectServerItem #m_SelectBtn");
     tap("SelectServerLayer #m_ConfirmBtn");
     until("UIAnoncement");
     tap("UIAnoncement #m_closeBtn");

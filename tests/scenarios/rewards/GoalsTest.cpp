@@ -70,7 +70,7 @@ TEST_F(Goals, AMissionLeadsToItsScreen) {
 
 TEST_F(Goals, GreetingAFriendFinishesAMission) {
     open(LAYER_ID_FRIENDLIST);
-    tap("GREET");
+    tap("#onSayHello");
     open(LAYER_ID_MAIN);
     const int friendship = data("user.fp").asInt();
 
