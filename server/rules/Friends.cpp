@@ -4,6 +4,7 @@
 
 #include "base/Text.h"
 #include "server/core/World.h"
+#include "server/rules/Events.h"
 #include "server/rules/Goods.h"
 #include "server/rules/Players.h"
 
@@ -25,13 +26,13 @@ void note(Player& player, const Player& other, Relation relation) {
         JsonObject{{"status", static_cast<int>(relation)}, {"since", player.world().now()}, {"weight", 0}};
 }
 
-void gainFromGreeting(Player& player, const Player& other, std::string_view event) {
+void gainFromGreeting(Player& player, const Player& other, std::string_view counter) {
     const bool friends = relationOf(player, other.uid()) == Relation::Friend;
     if (friends) increase(player.hidden["friends"][std::to_string(other.uid())]["weight"], 1);
-    if (player.countedToday(event) < kPaidGreetingsPerDay) {
+    if (player.countedToday(counter) < kPaidGreetingsPerDay) {
         grant(player, {kFriendship, friends ? kPointsForFriend : kPointsForStranger});
     }
-    player.count(event);
+    player.count(counter);
 }
 
 void noteGreeting(Player& greeted, const Player& greeter) {
@@ -102,7 +103,7 @@ void greet(Player& player, Player& other) {
     require(player.uid() != other.uid(), kThatIsYou);
     require(canGreet(player, other.uid()), kAlreadyGreeted);
     player.today()["greeted"][std::to_string(other.uid())] = true;
-    gainFromGreeting(player, other, "greet");
+    gainFromGreeting(player, other, event::kGreet);
     gainFromGreeting(other, player, "greeted");
     noteGreeting(other, player);
 }
