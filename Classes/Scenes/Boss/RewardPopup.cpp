@@ -12,7 +12,10 @@ namespace tarvo {
 namespace {
 
 constexpr int kCardTag = 1;
-constexpr float kSecondsWithoutEffect = 1.5f;
+// The card springs from the effect's flash.
+constexpr float kFlashSeconds = 0.8f;
+constexpr float kSpringSeconds = 0.15f;
+constexpr float kSecondsWithoutEffect = 2.5f;
 
 }  // namespace
 
@@ -35,6 +38,8 @@ void RewardPopup::showPrize(const std::string& itemId, int count) {
     if (!card) return;
     card->showItem(itemId);
     card->setItemCount(count);
+    card->runAction(Act::sequence({Act::delay(kFlashSeconds), Act::scaleTo(kSpringSeconds, card->scaleX())}));
+    card->setScale(0);
 }
 
 void RewardPopup::playEffect() {

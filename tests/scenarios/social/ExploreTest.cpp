@@ -44,7 +44,7 @@ TEST_F(Explore, AnExplorationCountsDownAndBringsAFind) {
     until(in(kRoad, showing(text("boss_getbonus"))), 60);
     tap(button(kRoad));
     EXPECT_NE(find<ItemCard>("RewardPopup ItemCard")->getItemName(), "");
-    gone("RewardPopup", 3);
+    gone("RewardPopup", 10);
 
     EXPECT_TRUE(isEnabled(kIsle));
     EXPECT_EQ(textOf(in(kRoad, "#m_exploringText")), text("adv_str_1"));
@@ -61,7 +61,7 @@ TEST_F(Explore, GoldFinishesAtOnceAndTripsRaiseTheLevel) {
         finishAtOnce(kIsle);
         tap(button(kIsle));
         EXPECT_EQ(isShown(in(kIsle, "@" + std::to_string(Tag::Effect))), levelsUp);
-        gone("RewardPopup", 3);
+        gone("RewardPopup", 10);
     }
     EXPECT_EQ(data("user.gold"), gold - 2 * 119);
     EXPECT_EQ(textOf(in(kIsle, "#m_LevelNum")), "2");
@@ -109,7 +109,7 @@ TEST_F(Reward, ThePopupClosesAlsoWithoutItsEffect) {
     DatModule::sharedDatModule().efflab = JsonValue();
     RewardPopup::show(JsonObject{{"1001", 2}});
     EXPECT_TRUE(isShown("RewardPopup"));
-    gone("RewardPopup", 3);
+    gone("RewardPopup", 10);
 }
 
 }  // namespace
