@@ -24,7 +24,8 @@ SamuriOrder* SamuriOrder::addOver(SamuriList& list, Layer& filterButton) {
     popup->centerIn(pane.size());
     popup->setVisible(false);
     pane.addChild(popup, kPopupTag, kPopupTag);
-    filterButton.setTouchPriority(TouchPriority::PopupButton);
+    // Before this popup, but after the modal ones that may cover the button.
+    filterButton.setTouchPriority(TouchPriority::SortPopupButton);
     return popup;
 }
 
