@@ -1,0 +1,46 @@
+// The popup for found items: a chest on the road, a battle's drop, or the award for clearing a stage.
+#pragma once
+
+#include <string_view>
+
+#include "Classes/Utilites/Callbacks.h"
+#include "base/JsonValue.h"
+#include "engine/layout/LayoutLayer.h"
+
+namespace tarvo {
+
+class ItemCard;
+class Label;
+
+class GameTreasure final : public LayoutLayer {
+public:
+    // Item id -> count.
+    void setItemData(JsonValue items) { m_itemData = std::move(items); }
+    // The delta that taking the treasure merges.
+    void setUpdateServerData(JsonValue delta) { m_updateServerData = std::move(delta); }
+    // "clear" or "drop".
+    void setItermTitle(std::string_view kind);
+    // The experience line; a negative amount hides it.
+    void setItermDesc(int exp);
+
+    // Shows the first item; OK then takes the treasure and lets the step go on.
+    void revalidateItem();
+    // Shows up to two items; OK then does what setTarget() says.
+    void revalidateBattleFinishItem();
+    void setTarget(ButtonCallback onOk) { m_onOk = std::move(onOk); }
+
+private:
+    void bind(Binder& b) override;
+    void onLayoutLoaded() override;
+    void onOk();
+    void onConfirm();
+
+    Ref<ItemCard> m_ItemNode, m_ItemNode1, m_ItemNode2;
+    Ref<Label> m_ItemTitle, m_ItemDesc;
+    Ref<Node> m_rays;
+    JsonValue m_itemData;
+    JsonValue m_updateServerData;
+    ButtonCallback m_onOk;
+};
+
+}  // namespace tarvo
