@@ -8,6 +8,7 @@
 #include "Classes/Scenes/Achievement/UIAchievement.h"
 #include "Classes/Scenes/DailyReward/HUDDailyReward.h"
 #include "Classes/Scenes/Friend/UIFriendList.h"
+#include "Classes/Scenes/GamePlay/GameScene.h"
 #include "Classes/Scenes/GamePlay/SamuriInfo.h"
 #include "Classes/Scenes/GeneralHandBook/GeneralHandBookLayer.h"
 #include "Classes/Scenes/Level/UILevelList.h"
@@ -48,6 +49,8 @@ Screens gameScreens() {
 
     // Scenes.
     screens.scenes[SCENE_ID_TITLE] = [](int) { return TitleScene::scene(); };
+    for (const SCENE_ID id : {SCENE_ID_PVE, SCENE_ID_PVP, SCENE_ID_BOSS})
+        screens.scenes[id] = GameScene::scene;
 
     // Home.
     screens.scenes[SCENE_ID_MAIN] = [](int) {
