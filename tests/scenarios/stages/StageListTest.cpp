@@ -54,6 +54,7 @@ TEST_F(StageList, StartsTheStageThatWasTapped) {
     EXPECT_EQ(find<ItemCard>("#m_rewardPane ItemCard@2")->getItemIID(), "3011");
 
     tap("#m_StartBattleBtn");
+    until("GameScene");
     EXPECT_EQ(GamePlayerMgr::sharedPlayer().getPVEStageID(), 1005);
     EXPECT_FALSE(GamePlayerMgr::sharedPlayer().getPVEIsEndless());
 }
