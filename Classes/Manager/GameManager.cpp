@@ -59,6 +59,7 @@ void GameManager::runScene(SCENE_ID id, int param) {
         m_currentSceneID = m_lastSceneID;
         return;
     }
+    Log::debug("running scene {}", static_cast<int>(id));
     m_currentScene = scene;
     Stage::shared().replaceScene(scene, kFadeSeconds);
 }

@@ -1,12 +1,16 @@
 // The Java side in real virtual machines, with every JNI call checked.
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "Classes/Constants/SceneId.h"
 #include "base/BodyContainer.h"
 #include "base/Crypto.h"
 #include "engine/java/Platform.h"
+#include "engine/scene/Stage.h"
 #include "hosts/jni/JniJava.h"
 #include "libs/others/AESCryptoiPhone/PqCryptor.h"
 #include "server/LocalServer.h"
+#include "tests/support/Scenario.h"
 #include "tests/support/system/Programs.h"
 #include "tests/support/system/TempFolder.h"
 
@@ -71,10 +75,8 @@ TEST_F(EmbeddedJvm, WhatIsMissingOrThrowsGivesNothing) {
 }
 
 // The game's debug log, after the steps that Main.java takes.
-std::string playThroughLibrary(const std::string& steps) {
+std::string playThroughLibrary(const server::LocalServer& server, const std::string& steps) {
     const TempFolder home;
-    const server::LocalServer server(
-        {.home = home.path(), .package = buildPath("package/"), .throwaway = true});
     const ProgramResult result =
         runProgram({"java", "-Xcheck:jni", "-Dtarvo.verbose=true", "-Djava.library.path=" + buildPath("lib"),
                     "-jar", buildPath("lib/tarvo.jar"), home.path(), server.routerUrl()},
@@ -85,9 +87,51 @@ std::string playThroughLibrary(const std::string& steps) {
 }
 
 TEST(Library, RunsTheGameInsideAJavaMachine) {
-    const std::string log = playThroughLibrary("wait 2 tap 1 1 background foreground wait 1");
+    const TempFolder home;
+    const server::LocalServer server(
+        {.home = home.path(), .package = buildPath("package/"), .throwaway = true});
+    const std::string log = playThroughLibrary(server, "wait 2 tap 1 1 background foreground wait 1");
     EXPECT_THAT(log, HasSubstr("umeng start melka_plat"));
     EXPECT_THAT(log, HasSubstr("notifications cancelled")) << "the game called the Java side back";
+}
+
+// Main.java taps pixels only, so the way is first walked on the desktop, where nodes can be found.
+class RehearsedLibrary : public VeteranAtTitle {
+protected:
+    void rehearse(const char* selector, int patience = 2) {
+        until(selector, patience);
+        wait(1);
+        const Node* node = find(selector);
+        const Point point = node->toWorld(node->size().center());
+        steps += fmt::format("wait {} tap {} {} ", patience, point.x, windowSize().height - point.y);
+        tap(point);
+    }
+
+    std::string steps;
+};
+
+TEST_F(RehearsedLibrary, LogsInAndBuysGoldThroughTheExportedNatives) {
+    constexpr int kUpdateSeconds = 40;
+    rehearse("SelectServerItem #m_SelectBtn", 5);
+    rehearse("SelectServerLayer #m_ConfirmBtn");
+    rehearse("UIAnoncement #m_closeBtn", kUpdateSeconds);
+    wait(1);
+    if (isShown("HUDDailyReward")) rehearse("HUDDailyReward #m_ConfirmBtn");
+    rehearse("#onGoShop");
+    const int gold = data("user.gold").asInt();
+    rehearse("UIStore #m_chargeBtn");
+
+    const std::string log = playThroughLibrary(server(), steps + "wait 6");
+
+    // The Java side has a channel account of its own, which only its login can have opened.
+    const JsonValue player = server().playerTree(uid() + 1);
+    ASSERT_TRUE(player.isObject()) << log;
+    ASSERT_THAT(log, HasSubstr(fmt::format("running scene {}", static_cast<int>(SCENE_ID_MAIN))));
+
+    EXPECT_EQ(player["user"]["gold"], gold + 60);
+    EXPECT_EQ(player["user"]["vip"], 101);
+    EXPECT_EQ(player["user"]["is_buy_gold"], 1);
+    EXPECT_THAT(log, HasSubstr("umeng pay 6 3 600")) << "the reported payment was polled and confirmed";
 }
 
 }  // namespace

@@ -1,0 +1,158 @@
+#include "Classes/Constants/ResId.h"
+#include "Classes/Scenes/store/IapModuleUtil.h"
+#include "Classes/Scenes/store/UIStore.h"
+#include "engine/analytics/Analytics.h"
+#include "tests/scenarios/shop/ShopScenario.h"
+
+namespace tarvo {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kAllTab = 3;
+constexpr int kSmithsCrate = 1104;
+constexpr int kBronzeTally = 2001;
+constexpr int kSixtyGold = 7001;
+constexpr int kMoreGold = 7002;
+constexpr double kAllPolls = 16;
+
+class Store : public ShopScenario {
+protected:
+    void buy(int itemId) {
+        pick(itemId);
+        tap("#m_chargeBtn");
+    }
+
+    static std::vector<std::string> reportedPayments() {
+        std::vector<std::string> calls = AnalyticsLog::shared().calls();
+        std::erase_if(calls, [](const std::string& call) { return !call.starts_with("umeng pay"); });
+        return calls;
+    }
+};
+
+TEST_F(Store, SellsForCoinsAndForGold) {
+    const int coins = user("coin");
+    const int gold = user("gold");
+    const int ducks = owned(1002);
+    open(LAYER_ID_SHOP);
+    openTab(RES_ID_COIN);
+    buy(kSmithsCrate);
+    openTab(RES_ID_GOLD);
+    buy(1002);
+    EXPECT_EQ(user("coin"), coins - 2500);
+    EXPECT_EQ(user("gold"), gold - 25);
+    EXPECT_EQ(owned(kSmithsCrate), 1);
+    EXPECT_EQ(owned(1002), ducks + 1);
+    expectInStep();
+}
+
+TEST_F(Store, ASoldOutOfferLeavesEveryTabAndItsSuccessorIsSelected) {
+    open(LAYER_ID_SHOP);
+    openTab(RES_ID_COIN);
+    buy(kBronzeTally);
+    buy(kBronzeTally);
+    EXPECT_EQ(cardOf(kBronzeTally), nullptr);
+    EXPECT_EQ(textOf("#m_ItemTitle"), itemName(4004));
+    openTab(kAllTab);
+    openTab(RES_ID_COIN);
+    EXPECT_EQ(cardOf(kBronzeTally), nullptr);
+    expectInStep();
+}
+
+TEST_F(Store, TooLittleMoneyBuysNothing) {
+    editPlayer([](JsonValue& player) { player["user"]["coin"] = 2499; });
+    open(LAYER_ID_SHOP);
+    openTab(RES_ID_COIN);
+    buy(kSmithsCrate);
+    EXPECT_EQ(alertText(), text("error_11001"));
+    EXPECT_EQ(owned(kSmithsCrate), 0);
+    expectInStep();
+}
+
+TEST_F(Store, AnOfferThatTheTableLacksIsNotSold) {
+    traffic.spoil("shop.get_item_shop", editResponse([](JsonValue& response) {
+                      response["data"]["shop_list"] = JsonArray(1, JsonObject{{"id", 777}});
+                  }));
+    open(LAYER_ID_SHOP);
+    EXPECT_TRUE(isShown("#m_emptyHint"));
+    tap("#m_chargeBtn");
+    EXPECT_THAT(traffic.calls("shop.buy_item"), IsEmpty());
+}
+
+TEST_F(Store, GoldIsBoughtThroughTheChannel) {
+    const int gold = user("gold");
+    const std::size_t gifts = data("tmppack").size();
+    open(LAYER_ID_SHOP);
+    buy(kSixtyGold);
+    wait(4);
+    EXPECT_EQ(user("gold"), gold) << "the first poll comes after five seconds";
+    wait(kAllPolls);
+
+    EXPECT_EQ(traffic.calls("shop.check_finished_order").size(), 1U);
+    EXPECT_EQ(user("gold"), gold + 60);
+    EXPECT_EQ(user("vip"), 101);
+    EXPECT_EQ(user("is_buy_gold"), 1);
+    EXPECT_EQ(data("tmppack").size(), gifts + 4);
+    EXPECT_THAT(reportedPayments(), ElementsAre("umeng pay 6 3 600"));
+    EXPECT_THAT(AnalyticsLog::shared().calls(), Contains("talkingdata success 1"));
+    expectInStep();
+}
+
+TEST_F(Store, TwoPurchasesInFlightKeepTheirOwnPrices) {
+    const int gold = user("gold");
+    open(LAYER_ID_SHOP);
+    traffic.spoil("shop.buy_item", HttpFault::delay(3));
+    buy(kSixtyGold);
+    buy(kMoreGold);
+    wait(3 + kAllPolls);
+
+    std::vector<std::string> charges;
+    for (const auto& call : java().calls("recharge"))
+        charges.push_back(std::get<std::string>(call[0]) + " yuan for order " +
+                          std::get<std::string>(call[1]));
+    EXPECT_THAT(charges, ElementsAre("30 yuan for order 2", "6 yuan for order 1"));
+    EXPECT_THAT(reportedPayments(), Contains("umeng pay 6 3 600"));
+    EXPECT_EQ(user("gold"), gold + 60 + 330);
+    expectInStep();
+}
+
+TEST_F(Store, SlowConfirmationsReportAnOrderOnceAndLeaveTheNextOnePending) {
+    open(LAYER_ID_SHOP);
+    traffic.spoil("shop.check_finished_order", HttpFault::delay(8), 2);
+    buy(kSixtyGold);
+    wait(11);
+    buy(kMoreGold);
+    wait(2 * kAllPolls);
+    EXPECT_THAT(reportedPayments(), ElementsAre("umeng pay 6 3 600", "umeng pay 30 3 3000"));
+    expectInStep();
+}
+
+TEST_F(Bare, MoneyPricesAreShownInYuanAndRoundedToCents) {
+    JsonValue row = JsonObject{{"cost", "19.99"}, {"costtype", "0"}, {"iscash", "1"}};
+    EXPECT_EQ(UIStore::priceInCents(row), 1999);
+    row["cost"] = "6.00";
+    EXPECT_EQ(UIStore::shownPrice(row), "￥ 6");
+    row["iscash"] = "0";
+    EXPECT_EQ(UIStore::shownPrice(row), text("system_loading"));
+}
+
+TEST_F(Bare, ReceiptsKeepTheirSlotsOverARestart) {
+    for (const char* product : {"1", "2", "3"})
+        IapModuleUtil::pushReceipt(std::string("paid ") + product, product);
+    EXPECT_EQ(IapModuleUtil::eraseReceipt(0), "1");
+    restart();
+
+    std::string receipt;
+    std::string product;
+    EXPECT_EQ(IapModuleUtil::getReceipt(receipt, product), 1);
+    EXPECT_EQ(receipt, "paid 2");
+    EXPECT_EQ(IapModuleUtil::pushReceipt("paid 4", "4"), 0);
+    for (const int slot : {0, 1, 2}) IapModuleUtil::eraseReceipt(slot);
+    EXPECT_EQ(IapModuleUtil::getReceipt(receipt, product), IapModuleUtil::kNoReceipt);
+    EXPECT_EQ(product, "2");
+}
+
+}  // namespace
+}  // namespace tarvo
