@@ -80,6 +80,7 @@ void UIGamePlay::requestBattle() {
 
 // False when the step was not walked; the player then has been told why, or the step is being tried again.
 bool UIGamePlay::acceptStep(const CallReply& reply) {
+    if (!isOnStage()) return false;  // another request has lost the session meanwhile
     if (reply.ok() && !isShortage(reply)) {
         showCurStep(m_curStep);
         return true;
@@ -158,6 +159,7 @@ void UIGamePlay::march() {
 }
 
 bool UIGamePlay::acceptBattle(const CallReply& reply) {
+    if (!isOnStage()) return false;
     if (reply.ok() && !isShortage(reply)) return true;
     handBack(GAME_VIEW_BATTLE);
     if (isShortage(reply)) offerRecovery(ownsRecoveryItem(reply), "error_11006", &UIGamePlay::useCpEnery);
@@ -207,6 +209,7 @@ void UIGamePlay::useCpEnery() {
 }
 
 void UIGamePlay::callAfterAutoFeedSp(const CallReply& reply) {
+    if (!isOnStage()) return;
     if (!reply.ok()) setAutoFeed(false);
     setGameViewState(GAME_VIEW_EXPLORE);
 }

@@ -1,7 +1,10 @@
 #include "tests/scenarios/walk/Walk.h"
 
+#include "Classes/Constants/Notifications.h"
 #include "Classes/Scenes/GamePlay/BattleTypes.h"
 #include "Classes/Utilites/DatModuleUtil.h"
+#include "engine/core/Values.h"
+#include "engine/scene/NotificationCenter.h"
 #include "engine/widgets/ControlButton.h"
 
 namespace tarvo {
@@ -122,6 +125,30 @@ TEST_F(Walk, UnitsSwappedBeforeAFightFightInTheirNewPlaces) {
     tap("#m_ExitBattleBtn");
     untilHub();
     expectInStep();
+}
+
+TEST_F(Walk, ATapOnBareGroundClosesTheInfoPanels) {
+    setOut();
+    tap("GamePlayer UxDroppableMenuItemImage@2");
+    ASSERT_TRUE(isShown("SamuriInfo"));
+    tap(Point{760, 260});
+    EXPECT_FALSE(isShown("SamuriInfo"));
+}
+
+TEST_F(Walk, TheSkillBannerShowsAtNormalSpeedOnly) {
+    setOut();
+    const JsonValue& skill = getRows(&DatModule::skillbase).front();
+    const auto release = [&] {
+        NotificationCenter::shared().post(Notification::ShowSkillDesc,
+                                          create<StringObject>(skill["id"].asString()));
+        wait(0.5);
+    };
+    release();
+    EXPECT_THAT(textOf("#m_skillDesc"), StartsWith(text(skill["name"].asString()) + ":"));
+    gone("#m_skillDesc", 2);
+    tap("#m_speedUp");
+    release();
+    EXPECT_FALSE(isShown("#m_skillDesc"));
 }
 
 TEST_F(Walk, OnlyAStrangerCanBeAskedForFriendship) {
