@@ -1,0 +1,56 @@
+#include "bench/Hub.h"
+
+#include "Classes/GameApplication.h"
+#include "Classes/Manager/GameManager.h"
+#include "Classes/Utilites/DatModule.h"
+#include "engine/render/Renderer.h"
+#include "tests/support/system/Programs.h"
+#include "tests/support/system/TempFolder.h"
+
+namespace tarvo::bench {
+namespace {
+
+constexpr double kFramesToOpen = 5;
+
+}  // namespace
+
+Hub::Hub(const Stocking& stock) {
+    // Shared, so that only the first workload waits for the resource update.
+    static const TempFolder home;
+    options.home = home.path();
+    options.playerFile = sourcePath("tests/players/veteran.json");
+    options.language = "en";
+    options.throwaway = true;
+    start(createRef<GameApplication>());
+    enter();
+    stock(DatModule::sharedDatModule().userData);
+    Renderer::shared().useMemory();
+    frame();
+}
+
+void Hub::goTo(LAYER_ID screen) {
+    GameManager& manager = GameManager::sharedGameManager();
+    manager.turnToLayerInMainScene(screen);
+    do frame();
+    while (manager.getCurrentLayerID() != screen);
+}
+
+Figure opening(const std::string& name, LAYER_ID screen, const Stocking& stock) {
+    const auto openScreen = [screen, stock](benchmark::State& state) {
+        Hub hub(stock);
+        for (auto _ : state) {
+            hub.goTo(screen);
+            state.PauseTiming();
+            hub.goTo(LAYER_ID_MAIN);
+            state.ResumeTiming();
+        }
+    };
+    const auto drawScreen = [screen, stock](benchmark::State& state) {
+        Hub hub(stock);
+        hub.goTo(screen);
+        for (auto _ : state) hub.frame();
+    };
+    return {{"opening " + name, openScreen}, {"a software-drawn frame of it", drawScreen}, kFramesToOpen};
+}
+
+}  // namespace tarvo::bench
