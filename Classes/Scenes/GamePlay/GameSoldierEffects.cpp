@@ -146,7 +146,7 @@ void GameSoldier::showTextOnSoldier(const std::string& text, Color color, Action
     addChild(label, kTextZ);
     label->runAction(
         Act::sequence({Act::fadeIn(kTextEntrySeconds), Act::moveBy(kTextEntrySeconds, {0, kTextRise}),
-                       Act::fadeOut(kTextSeconds), onEnd, UxRemove::action()}));
+                       Act::fadeOut(kTextSeconds)->eased(Ease::in(2)), onEnd, UxRemove::action()}));
 }
 
 void GameSoldier::showExp(const std::string& text, bool levelUp, const JsonValue& general) {
