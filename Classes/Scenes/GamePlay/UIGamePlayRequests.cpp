@@ -195,9 +195,10 @@ void UIGamePlay::handBack(GAME_VIEW_STATE state) {
 void UIGamePlay::offerRecovery(bool ownsItem, std::string_view question, void (UIGamePlay::*useItem)()) {
     if (ownsItem) {
         GameManager::sharedGameManager().addAlertView(question, {this, useItem});
-    } else {
-        openPopup<UIAccelerationFeed>(*this, "menu_accelerationFeed");
+        return;
     }
+    auto* shop = openPopup<UIAccelerationFeed>(*this, "menu_accelerationFeed");
+    if (shop && useItem == &UIGamePlay::useCpEnery) shop->offerChallengePoints();
 }
 
 void UIGamePlay::useSpEnery() {

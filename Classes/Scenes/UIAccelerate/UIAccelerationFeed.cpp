@@ -26,8 +26,8 @@ struct Assortment {
     float margin;
 };
 
-Assortment assortmentFor(SCENE_ID scene) {
-    if (scene == SCENE_ID_PVP || scene == SCENE_ID_BOSS) return {{1004, kFullChallengeOffer}, 50};
+Assortment assortmentFor(bool challengePoints) {
+    if (challengePoints) return {{1004, kFullChallengeOffer}, 50};
     return {{1001, 1002, kFullStaminaOffer}, 5};
 }
 
@@ -47,7 +47,13 @@ void UIAccelerationFeed::bind(Binder& b) {
 }
 
 void UIAccelerationFeed::onLayoutLoaded() {
-    const Assortment assortment = assortmentFor(GameManager::sharedGameManager().getCurrentSceneID());
+    const SCENE_ID scene = GameManager::sharedGameManager().getCurrentSceneID();
+    showOffers(scene == SCENE_ID_PVP || scene == SCENE_ID_BOSS);
+}
+
+void UIAccelerationFeed::showOffers(bool challengePoints) {
+    const Assortment assortment = assortmentFor(challengePoints);
+    m_pane->clear();
     m_pane->setPadding(assortment.margin);
     float width = 2 * assortment.margin;
     for (const int id : assortment.offerIds) {

@@ -10,9 +10,14 @@ class JsonValue;
 class UxHList;
 
 class UIAccelerationFeed final : public LayoutLayer {
+public:
+    // The scene picks the offers, but a boss met on a stage costs challenge points too.
+    void offerChallengePoints() { showOffers(true); }
+
 private:
     void bind(Binder& b) override;
     void onLayoutLoaded() override;
+    void showOffers(bool challengePoints);
     Node* getBaseNode(const JsonValue& shopRow);
 
     void closeMe() { removeFromParent(); }

@@ -1,3 +1,6 @@
+#include "Classes/Manager/GameManager.h"
+#include "Classes/Manager/GamePlayerMgr.h"
+#include "server/battle/Bosses.h"
 #include "tests/scenarios/walk/Walk.h"
 
 namespace tarvo {
@@ -22,6 +25,13 @@ protected:
         expectInStep();
     }
 
+    void spendChallengePoints() {
+        server().editPlayer(uid(), [](JsonValue& player) {
+            player["user"]["cp"] = 0;
+            player["user"]["last_cp_regrow_time"] = drive::kStartTime;
+        });
+    }
+
     void untilBossWaits() { until(showing(text("battle_pass_by"))); }
 };
 
@@ -39,10 +49,7 @@ TEST_F(RoadBoss, IsFoughtAsThePlayersOwnFind) {
 }
 
 TEST_F(RoadBoss, WithoutChallengePointsAsksForAnItemAndWaits) {
-    server().editPlayer(uid(), [](JsonValue& player) {
-        player["user"]["cp"] = 0;
-        player["user"]["last_cp_regrow_time"] = drive::kStartTime;
-    });
+    spendChallengePoints();
     march();
     untilBossWaits();
     fight();
@@ -50,6 +57,20 @@ TEST_F(RoadBoss, WithoutChallengePointsAsksForAnItemAndWaits) {
     EXPECT_GT(data("user.cp").asInt(), 0);
     EXPECT_EQ(traffic.calls("arena.boss_battle").size(), 1u);
     untilBossWaits();
+    expectInStep();
+}
+
+TEST_F(RoadBoss, WithoutAnItemOffersChallengePointsForSale) {
+    spendChallengePoints();
+    march();
+    untilBossWaits();
+    traffic.spoil("arena.boss_battle",
+                  editResponse([](JsonValue& response) { response["data"]["use_item"] = 0; }));
+    fight();
+    EXPECT_FALSE(isShown("UIAccelerationFeed ControlButton@1001"));
+    tap("UIAccelerationFeed ControlButton@1004");
+    gone("UIAccelerationFeed");
+    EXPECT_GT(data("user.cp").asInt(), 0);
     expectInStep();
 }
 
@@ -74,6 +95,28 @@ TEST_F(RoadBoss, PassedByHandWithAutoBattleOnCostsOneStep) {
     tap("#m_autoBattle");
     tap("#m_ExitBattleBtn");
     expectPassedBy();
+}
+
+TEST_F(Walk, ABossFightHasNoRoadAndWaitsForATeamChange) {
+    enter();
+    JsonValue info;
+    server().actAs(uid(), [&](server::Call& call) {
+        server::raiseBoss(call.player, 1, 1);
+        info["data"] = server::bossArmyData(call.player);
+    });
+    GamePlayerMgr::sharedPlayer().setBossInfoData(info);
+    GameManager::sharedGameManager().runSceneWithID(SCENE_ID_BOSS, uid());
+    untilOffered("battle_start");
+    for (const char* absent : {"#m_stepNum", "#m_autoBattle", "#m_autoFeedState"})
+        EXPECT_FALSE(isShown(absent));
+
+    tap("#m_changeTeam");
+    tap(kMainButton);
+    EXPECT_TRUE(traffic.calls("arena.boss_battle").empty());
+    until("NUIEffectsView");
+    EXPECT_EQ(traffic.calls("arena.boss_battle").at(0)[1], data("user.embattle.2"));
+    until("MainScene");
+    expectInStep();
 }
 
 }  // namespace
