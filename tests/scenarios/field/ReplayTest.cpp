@@ -161,6 +161,15 @@ TEST_F(Field, EverySkillHasAnEffectThatClearsAway) {
     }
 }
 
+TEST_F(Field, AMissingEffectDoesNotHoldUpTheReplay) {
+    allowMissing();
+    for (JsonValue& row : DatModule::sharedDatModule().efflab["base"]["base"].makeArray()) {
+        row["atk_effect"] = row["atked_effect"] = "effect/lost/lost";
+    }
+    EXPECT_NEAR(replay(R"([{"u": [[0], [0]], "c": [[0], [101], [[[1, 1, -1, 0, 0, 1, 300]]]]}])"),
+                kAttack + kHit, kOneFrame);
+}
+
 TEST_F(Field, ADraggedUnitSwapsOrMoves) {
     const std::string first = uidAt(1);
     const std::string second = uidAt(2);
