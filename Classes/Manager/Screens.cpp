@@ -22,6 +22,7 @@
 #include "Classes/Scenes/Recommend/UIRecommend.h"
 #include "Classes/Scenes/RewardBox/UIRewardBox.h"
 #include "Classes/Scenes/Samuri/UISamuriList.h"
+#include "Classes/Scenes/Samuri/formation/UISamuriFormation.h"
 #include "Classes/Scenes/Title/SelectServerLayer.h"
 #include "Classes/Scenes/Title/TitleScene.h"
 #include "Classes/Scenes/store/UILotteryCard.h"
@@ -65,6 +66,7 @@ Screens gameScreens() {
     // Generals.
     screens.menus[LAYER_ID_SAMURILIST] = fromLayout<UISamuriList>("menu_samuriList");
     screens.menus[LAYER_ID_SAMURI_STRENGTH] = screens.menus[LAYER_ID_SAMURILIST];
+    screens.menus[LAYER_ID_SAMURI_FORMATION] = fromLayout<UISamuriFormation>("menu_samuriFormation");
     screens.menus[LAYER_ID_HANDBOOK] = fromLayout<GeneralHandBookLayer>("general_HandBook");
 
     // Arena, bosses, tower and friends.
