@@ -6,7 +6,9 @@
 #include "Classes/Model/Photo.h"
 #include "Classes/Model/SamuriCard.h"
 #include "Classes/Scenes/Achievement/UIAchievement.h"
+#include "Classes/Scenes/Boss/UIBossList.h"
 #include "Classes/Scenes/DailyReward/HUDDailyReward.h"
+#include "Classes/Scenes/EndLess/EndLessLayer.h"
 #include "Classes/Scenes/Friend/UIFriendList.h"
 #include "Classes/Scenes/GamePlay/GameScene.h"
 #include "Classes/Scenes/GamePlay/SamuriInfo.h"
@@ -19,6 +21,8 @@
 #include "Classes/Scenes/MainLayer/TipMarquee.h"
 #include "Classes/Scenes/MainLayer/UIMainLayer.h"
 #include "Classes/Scenes/MainScene.h"
+#include "Classes/Scenes/Pvp/LeaderBoard/UILeaderBorad.h"
+#include "Classes/Scenes/Pvp/UIPVPInfo.h"
 #include "Classes/Scenes/Recommend/UIRecommend.h"
 #include "Classes/Scenes/RewardBox/UIRewardBox.h"
 #include "Classes/Scenes/Samuri/UISamuriList.h"
@@ -70,6 +74,10 @@ Screens gameScreens() {
     screens.menus[LAYER_ID_HANDBOOK] = fromLayout<GeneralHandBookLayer>("general_HandBook");
 
     // Arena, bosses, tower and friends.
+    screens.menus[LAYER_ID_PVP] = fromLayout<UIPVPInfo>("menu_pvp_info");
+    screens.menus[LAYER_ID_RANK] = fromLayout<UILeaderBorad>("menu_pvp_leaderboard");
+    screens.menus[LAYER_ID_BOSS_LIST] = fromLayout<UIBossList>("menu_boss_list");
+    screens.menus[LAYER_ID_ENDLESS] = fromLayout<EndLessLayer>("menu_endless");
     screens.menus[LAYER_ID_FRIENDLIST] = fromLayout<UIFriendList>("menu_friendList");
     screens.menus[LAYER_ID_FRIEND_APPLY_LIST] = fromLayout<UIFriendList>("menu_friendList");
     screens.menus[LAYER_ID_RECOMMEND] = fromLayout<UIRecommend>("menu_recommend");

@@ -6,6 +6,7 @@
 #include "server/rules/Energy.h"
 #include "server/rules/Events.h"
 #include "server/rules/Friends.h"
+#include "server/rules/Rivals.h"
 #include "server/rules/Teams.h"
 
 namespace tarvo::server {
@@ -32,6 +33,7 @@ void shareBonus(const Player& owner, const Player& winner) {
     const JsonValue& boss = bossOf(owner);
     for (const auto& [uid, joined] : boss["hunters"].asObject()) {
         Player& hunter = owner.world().player(leadingInt(uid));
+        if (isRival(hunter)) continue;  // it would never collect
         bossBonuses(hunter)[hunter.newKey()] = JsonObject{
             {"status", 0},
             {"bb_id", boss["bb_id"]},
