@@ -1,7 +1,6 @@
 // The screens with a generals list must open and scroll as fast for a collector as for a beginner.
 #include "Classes/Utilites/DatModuleUtil.h"
 #include "bench/Hub.h"
-#include "engine/widgets/TableView.h"
 
 namespace tarvo::bench {
 namespace {
@@ -9,7 +8,6 @@ namespace {
 constexpr std::size_t kFew = 20;
 constexpr std::size_t kMany = 500;
 constexpr int kFirstSpareUid = 100'000;
-constexpr float kScrollStep = 30;
 
 template <std::size_t generals>
 void collect(JsonValue& player) {
@@ -27,12 +25,7 @@ template <std::size_t generals>
 void scrollList(benchmark::State& state) {
     Hub hub(collect<generals>);
     hub.goTo(LAYER_ID_SAMURILIST);
-    auto* table = hub.find<TableView>("SamuriList TableView");
-    for (auto _ : state) {
-        const float next = table->contentOffset().y + kScrollStep;
-        table->setContentOffset(next > table->maxOffset().y ? table->minOffset() : Point{0, next});
-        hub.frame();
-    }
+    hub.keepScrolling(state, "SamuriList TableView");
 }
 
 const Figure kOpenList = opening("the list with 500 generals", LAYER_ID_SAMURILIST, collect<kMany>);

@@ -4,6 +4,7 @@
 #include "Classes/Manager/GameManager.h"
 #include "Classes/Utilites/DatModule.h"
 #include "engine/render/Renderer.h"
+#include "engine/widgets/TableView.h"
 #include "tests/support/system/Programs.h"
 #include "tests/support/system/TempFolder.h"
 
@@ -33,6 +34,16 @@ void Hub::goTo(LAYER_ID screen) {
     manager.turnToLayerInMainScene(screen);
     do frame();
     while (manager.getCurrentLayerID() != screen);
+}
+
+void Hub::keepScrolling(benchmark::State& state, std::string_view selector) {
+    constexpr float kScrollStep = 30;
+    auto* table = find<TableView>(selector);
+    for (auto _ : state) {
+        const float next = table->contentOffset().y + kScrollStep;
+        table->setContentOffset(next > table->maxOffset().y ? table->minOffset() : Point{0, next});
+        frame();
+    }
 }
 
 Figure opening(const std::string& name, LAYER_ID screen, const Stocking& stock) {

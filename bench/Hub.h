@@ -15,6 +15,8 @@ public:
 
     // Up to the screen's first picture.
     void goTo(LAYER_ID screen);
+    // Each iteration is a frame in which that table view has moved on.
+    void keepScrolling(benchmark::State& state, std::string_view selector);
 };
 
 // A screen may take five of its own frames' time to open.
