@@ -1,8 +1,11 @@
 // Who is offered a touch first: lower numbers before higher ones, and among equals the later handler.
 #pragma once
 
+#include <climits>
+
 namespace tarvo::TouchPriority {
 
+inline constexpr int LevelUpPopup = INT_MIN;
 inline constexpr int EffectsMenu = -170;
 inline constexpr int BusyOverlay = -153;
 inline constexpr int TutorialGuide = -143;

@@ -27,6 +27,8 @@
 #include "Classes/Scenes/RewardBox/UIRewardBox.h"
 #include "Classes/Scenes/Samuri/UISamuriList.h"
 #include "Classes/Scenes/Samuri/formation/UISamuriFormation.h"
+#include "Classes/Scenes/Samuri/UISamuriSyn.h"
+#include "Classes/Scenes/Samuri/equip/UIEquipment.h"
 #include "Classes/Scenes/Title/SelectServerLayer.h"
 #include "Classes/Scenes/Title/TitleScene.h"
 #include "Classes/Scenes/store/UILotteryCard.h"
@@ -71,6 +73,9 @@ Screens gameScreens() {
     screens.menus[LAYER_ID_SAMURILIST] = fromLayout<UISamuriList>("menu_samuriList");
     screens.menus[LAYER_ID_SAMURI_STRENGTH] = screens.menus[LAYER_ID_SAMURILIST];
     screens.menus[LAYER_ID_SAMURI_FORMATION] = fromLayout<UISamuriFormation>("menu_samuriFormation");
+    screens.menus[LAYER_ID_SAMURISYN] = fromLayout<UISamuriSyn>("menu_samuriSyn");
+    screens.menus[LAYER_ID_SAMURI_EVO] = screens.menus[LAYER_ID_SAMURISYN];
+    screens.menus[LAYER_ID_EQUIP] = fromLayout<UIEquipment>("menu_equipment");
     screens.menus[LAYER_ID_HANDBOOK] = fromLayout<GeneralHandBookLayer>("general_HandBook");
 
     // Arena, bosses, tower and friends.

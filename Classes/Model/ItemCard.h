@@ -32,6 +32,7 @@ public:
     void setItemName(const std::string& text);
     void setItemNameAndCount(const std::string& name, int count);
     void setItemCount(int count);
+    void setItemNameColor(Color color) { m_ItemName->setColor(color); }
 
     void setPrice(const std::string& text);
     void setCostType(int resId);
