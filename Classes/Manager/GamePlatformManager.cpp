@@ -1,5 +1,7 @@
 #include "Classes/Manager/GamePlatformManager.h"
 
+#include <algorithm>
+
 #include "Classes/Constants/Channel.h"
 #include "Classes/Manager/Account.h"
 #include "Classes/Manager/ChannelEvents.h"
@@ -89,29 +91,34 @@ void GamePlatformManager::requestBuyItem(const std::string& offerId, int cents) 
 
 void GamePlatformManager::responseRequestBuyItemCompleted(const CallReply& reply, int cents) {
     if (!reply.ok()) return;
-    m_pendingOrder = {reply.response()["order_data"]["tid"].asInt(), cents};
-    callJava(kChannelClass, "recharge", std::to_string(cents / kCentsPerYuan),
-             std::to_string(m_pendingOrder.id));
+    const int id = reply.response()["order_data"]["tid"].asInt();
+    if (id != 0) m_unpaidOrders.push_back({id, cents});
+    callJava(kChannelClass, "recharge", std::to_string(cents / kCentsPerYuan), std::to_string(id));
 }
 
+// The SDK does not say which order was paid. It is taken to be the newest, as an older one may be abandoned.
 void GamePlatformManager::refelshPayData() {
+    if (!m_unpaidOrders.empty()) {
+        m_paidOrders.push_back(m_unpaidOrders.back());
+        m_unpaidOrders.pop_back();
+    }
     Scheduler::shared().schedule(this, &GamePlatformManager::UpdateTidState, kOrderPolling);
 }
 
 void GamePlatformManager::UpdateTidState() {
-    const Order order = m_pendingOrder;
-    if (order.id == 0) return;
-    sendCall({this, [this, order](const CallReply& reply) { responseRequestRefelshCompleted(reply, order); }},
-             "shop.check_finished_order", std::to_string(order.id));
+    for (const Order& order : m_paidOrders) {
+        sendCall({this, &GamePlatformManager::responseRequestRefelshCompleted}, "shop.check_finished_order",
+                 std::to_string(order.id));
+    }
 }
 
-void GamePlatformManager::responseRequestRefelshCompleted(const CallReply& reply, Order order) {
-    // Two slow polls may confirm the same order, and a newer order may be pending by then.
-    if (!reply.ok() || !m_reportedOrders.insert(order.id).second) return;
-    reportToAnalytics(std::to_string(order.id), order.cents);
-    if (m_pendingOrder.id != order.id) return;
-    m_pendingOrder = {};
-    Scheduler::shared().unschedule(this, &GamePlatformManager::UpdateTidState);
+void GamePlatformManager::responseRequestRefelshCompleted(const CallReply& reply) {
+    const auto order = std::ranges::find(m_paidOrders, reply.request()[1].parseInt(), &Order::id);
+    // Two slow polls may confirm the same order.
+    if (!reply.ok() || order == m_paidOrders.end()) return;
+    reportToAnalytics(std::to_string(order->id), order->cents);
+    m_paidOrders.erase(order);
+    if (m_paidOrders.empty()) Scheduler::shared().unschedule(this, &GamePlatformManager::UpdateTidState);
 }
 
 }  // namespace tarvo

@@ -1,8 +1,8 @@
 // The bridge to the publishing channel's SDK: its login, and purchases made with money.
 #pragma once
 
-#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/Service.h"
 
@@ -25,8 +25,8 @@ public:
 
 private:
     struct Order {
-        int id = 0;  // 0 for none
-        int cents = 0;
+        int id;
+        int cents;
     };
 
     void requestlogin(const std::string& sessionId, const std::string& userId);
@@ -37,11 +37,11 @@ private:
     void responseRequestBuyItemCompleted(const CallReply& reply, int cents);
     void refelshPayData();
     void UpdateTidState();
-    void responseRequestRefelshCompleted(const CallReply& reply, Order order);
+    void responseRequestRefelshCompleted(const CallReply& reply);
 
     Weak<Node> m_currentLayer;
-    Order m_pendingOrder;
-    std::set<int> m_reportedOrders;
+    std::vector<Order> m_unpaidOrders;  // handed to the SDK, oldest first
+    std::vector<Order> m_paidOrders;    // by the SDK's word; the server has yet to confirm them
 };
 
 }  // namespace tarvo

@@ -1,4 +1,5 @@
 #include "Classes/Constants/ResId.h"
+#include "Classes/Manager/ChannelEvents.h"
 #include "Classes/Scenes/store/IapModuleUtil.h"
 #include "Classes/Scenes/store/UIStore.h"
 #include "engine/analytics/Analytics.h"
@@ -113,9 +114,22 @@ TEST_F(Store, TwoPurchasesInFlightKeepTheirOwnPrices) {
         charges.push_back(std::get<std::string>(call[0]) + " yuan for order " +
                           std::get<std::string>(call[1]));
     EXPECT_THAT(charges, ElementsAre("30 yuan for order 2", "6 yuan for order 1"));
-    EXPECT_THAT(reportedPayments(), Contains("umeng pay 6 3 600"));
+    EXPECT_THAT(reportedPayments(),
+                testing::UnorderedElementsAre("umeng pay 6 3 600", "umeng pay 30 3 3000"));
     EXPECT_EQ(user("gold"), gold + 60 + 330);
     expectInStep();
+}
+
+TEST_F(Store, AnAbandonedOrderIsNotAskedAbout) {
+    open(LAYER_ID_SHOP);
+    java().replace("recharge", JavaValue());
+    buy(kSixtyGold);
+    buy(kMoreGold);
+    ChannelEvents::reportPaySuccess();
+    wait(kAllPolls);
+
+    EXPECT_EQ(traffic.calls("shop.check_finished_order").size(), 3U) << "all for the newer order";
+    EXPECT_THAT(reportedPayments(), IsEmpty());
 }
 
 TEST_F(Store, SlowConfirmationsReportAnOrderOnceAndLeaveTheNextOnePending) {
@@ -139,8 +153,9 @@ TEST_F(Bare, MoneyPricesAreShownInYuanAndRoundedToCents) {
 }
 
 TEST_F(Bare, ReceiptsKeepTheirSlotsOverARestart) {
-    for (const char* product : {"1", "2", "3"})
+    for (const char* product : {"1", "2", "3"}) {
         IapModuleUtil::pushReceipt(std::string("paid ") + product, product);
+    }
     EXPECT_EQ(IapModuleUtil::eraseReceipt(0), "1");
     restart();
 
