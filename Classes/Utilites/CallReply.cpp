@@ -8,4 +8,10 @@ void CallReply::mergeBaseData() const {
     DatModule::updateUserDataServer(DatModule::sharedDatModule().userData, baseData());
 }
 
+void CallReply::mergeBranch(const std::string& name) const {
+    if (!baseData().has(name)) return;
+    DatModule::updateUserDataServer(DatModule::sharedDatModule().userData,
+                                    JsonObject{{name, baseData()[name]}});
+}
+
 }  // namespace tarvo

@@ -23,6 +23,8 @@ public:
 
     // The batch merges the delta after the callback, or with merge off not at all; this merges it now.
     void mergeBaseData() const;
+    // The same for one branch, such as "pack". The batch can then still tell that stamina has risen.
+    void mergeBranch(const std::string& name) const;
 
 private:
     const JsonValue& m_request;

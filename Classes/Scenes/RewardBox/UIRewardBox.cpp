@@ -92,7 +92,7 @@ void UIRewardBox::onAllReceiveSamuri() {
 void UIRewardBox::onRequestCollectComplete(const CallReply& reply) {
     if (!reply.ok()) return;
     // The delta removes what was collected, and brings what has arrived since the box was opened.
-    reply.mergeBaseData();
+    reply.mergeBranch("tmppack");
     refreshHomeButton();
     revalidateList();
 }

@@ -118,18 +118,25 @@ void UIProps::clearItemInfo() {
 void UIProps::onUseProps() {
     const std::string& uid = m_shownUids[selectedPosition()];
     if (!isUsable(stackOf(uid))) return GameManager::sharedGameManager().addAlert("不能使用！");
-    HttpNetworkManager::requestUseItemInPropsBox({this, &UIProps::onStackChanged}, uid);
+    HttpNetworkManager::requestUseItemInPropsBox({this, &UIProps::onCompleteRequestUse}, uid);
 }
 
 void UIProps::onSellProps() {
-    HttpNetworkManager::requestSellItemInPropsBox({this, &UIProps::onStackChanged},
+    HttpNetworkManager::requestSellItemInPropsBox({this, &UIProps::onCompleteRequestScale},
                                                   m_shownUids[selectedPosition()]);
 }
 
-void UIProps::onStackChanged(const CallReply& reply) {
-    if (!reply.ok()) return;
-    reply.mergeBaseData();
-    SndModule::sharedSndModule().playEffect("sfx_coin");
+void UIProps::onCompleteRequestUse(const CallReply& reply) {
+    if (reply.ok()) showChangedStack(reply, "sfx_mend");
+}
+
+void UIProps::onCompleteRequestScale(const CallReply& reply) {
+    if (reply.ok()) showChangedStack(reply, "sfx_coin");
+}
+
+void UIProps::showChangedStack(const CallReply& reply, const std::string& sound) {
+    reply.mergeBranch("pack");
+    SndModule::sharedSndModule().playEffect(sound);
     revalidateListPane(uidAtOrBefore(reply.request()[1].asString()));
 }
 

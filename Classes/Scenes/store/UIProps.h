@@ -29,7 +29,9 @@ private:
     void clearItemInfo();
     void onUseProps();
     void onSellProps();
-    void onStackChanged(const CallReply& reply);
+    void onCompleteRequestUse(const CallReply& reply);
+    void onCompleteRequestScale(const CallReply& reply);
+    void showChangedStack(const CallReply& reply, const std::string& sound);
 
     std::vector<std::string> m_shownUids;
 

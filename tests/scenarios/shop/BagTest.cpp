@@ -37,6 +37,15 @@ TEST_F(Bag, UsingCountsDownAndThenSelectsTheStackBefore) {
     expectInStep();
 }
 
+TEST_F(Bag, RestoredStaminaLightsUpItsBar) {
+    openWith(JsonObject{{"a", stack(1001, 1)}});
+    const Node* gauge = find("#m_progressSPBar");
+    const std::size_t parts = gauge->children().size();
+    tap("#m_usePropsBtn");
+    EXPECT_EQ(gauge->children().size(), parts + 1);
+    expectInStep();
+}
+
 TEST_F(Bag, SellingNeverMovesOnToAStackThatTheTabDoesNotShow) {
     openWith(JsonObject{{"a", stack(1001, 1)}, {"b", stack(kIron, 20)}});
     const int coins = user("coin");
