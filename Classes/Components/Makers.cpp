@@ -1,5 +1,7 @@
 #include "Classes/Components/Makers.h"
 
+#include <algorithm>
+
 #include "engine/actions/Actions.h"
 #include "engine/scene/ProgressBar.h"
 
@@ -26,6 +28,12 @@ ProgressBar* addProgressBar(Node& pane, std::string_view frame, int tag) {
     bar->centerIn(pane.size());
     pane.addChild(bar, tag, tag);
     return bar;
+}
+
+float barPercentage(int value, int span) {
+    constexpr float kFull = 100;
+    if (span <= 0) return value > 0 ? kFull : 0;
+    return std::clamp(kFull * static_cast<float>(value) / static_cast<float>(span), 0.0f, kFull);
 }
 
 }  // namespace tarvo

@@ -24,5 +24,7 @@ Popup* openPopup(Node& host, std::string_view file, PopupEntry entry = PopupEntr
 
 // An empty bar of that frame in the middle of the pane, with the tag as its z order too.
 ProgressBar* addProgressBar(Node& pane, std::string_view frame, int tag = 0);
+// What a bar shows for `value` of `span`. One without a span is full once anything is in it.
+float barPercentage(int value, int span);
 
 }  // namespace tarvo

@@ -21,8 +21,9 @@ void raiseVip(Player& player) {
     const Row before = levels.find(player.number("vip")).value_or(levels.rows().front());
     Row reached = before;
     for (const Row& level : levels.rows()) {
-        if (level.id() > reached.id() && player.number("gold_buy") >= level.number("goldbuy"))
+        if (level.id() > reached.id() && player.number("gold_buy") >= level.number("goldbuy")) {
             reached = level;
+        }
     }
     player.user()["vip"] = reached.id();
     player.add("samurai_max", reached.number("room") - before.number("room"));

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "Classes/Components/Makers.h"
 #include "Classes/Model/ItemCard.h"
 #include "Classes/Utilites/DatModuleUtil.h"
@@ -12,10 +14,11 @@
 namespace tarvo {
 namespace {
 
-constexpr int kInProgress = 0;
-constexpr int kReached = 1;
-
 enum CellTag { kCard = 1, kName = 2, kRewards = 3, kButton = 4, kProgress = 5, kTrack = 7 };
+
+GoalStatus statusOf(const JsonValue& entry) {
+    return static_cast<GoalStatus>(entry["status"].asInt());
+}
 
 std::string rewardsText(const JsonValue& row) {
     const std::vector<std::string> items = split(row["bonus"].asString(), ",");
@@ -36,28 +39,32 @@ void showProgress(Node& cell, int current, int target) {
     Node& track = *cell.childByTag(kTrack);
     track.removeAllChildren();
     addProgressBar(track, current < target ? "ui_bar_gold.png" : "ui_bar_jade.png")
-        ->setPercentage(100.f * static_cast<float>(current) / static_cast<float>(target));
+        ->setPercentage(barPercentage(current, target));
 }
 
 }  // namespace
 
+int countGoals(const JsonValue& entries, GoalStatus status) {
+    return static_cast<int>(std::ranges::count(entries.asArray(), status, statusOf));
+}
+
 void GoalList::fill(const JsonArray& entries) {
     m_order.clear();
     for (const JsonValue& entry : entries) m_entries[std::to_string(entry["id"].asInt())] = entry;
-    for (const int status : {kReached, kInProgress}) {
+    for (const GoalStatus status : {GoalStatus::Claimable, GoalStatus::Open}) {
         for (const JsonValue& entry : entries) {
-            if (entry["status"].asInt() == status) m_order.push_back(entry["id"].asInt());
+            if (statusOf(entry) == status) m_order.push_back(entry["id"].asInt());
         }
     }
 }
 
 bool GoalList::isReached(int id) const {
-    return m_entries[std::to_string(id)]["status"].asInt() != kInProgress;
+    return statusOf(m_entries[std::to_string(id)]) != GoalStatus::Open;
 }
 
 void GoalList::markReached(int id) {
     JsonValue& entry = m_entries[std::to_string(id)];
-    entry["status"] = kReached;
+    entry["status"] = static_cast<int>(GoalStatus::Claimable);
     entry["current"] = entry.get("target").asInt();
 }
 

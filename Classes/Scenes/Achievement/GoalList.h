@@ -10,6 +10,11 @@ namespace tarvo {
 class ControlButton;
 class Node;
 
+// The "status" of an entry of the server's list. One of any other status has been claimed.
+enum class GoalStatus { Open = 0, Claimable = 1 };
+
+int countGoals(const JsonValue& entries, GoalStatus status);
+
 class GoalList {
 public:
     // Lists the goals that can be claimed, then those in progress, each group in the server's order.

@@ -24,7 +24,7 @@ void UIAchievement::bind(Binder& b) {
     b.member("m_allDone", m_allDone);
 }
 
-void UIAchievement::onLayoutLoaded() {
+void UIAchievement::requestAchieveList() {
     HttpNetworkManager::requestAchievementList({this, &UIAchievement::onResponseAchieveList});
 }
 

@@ -11,8 +11,9 @@ class UxVList;
 
 class UIAchievement final : public LayoutLayer {
     void bind(Binder& b) override;
-    void onLayoutLoaded() override;
+    void onLayoutLoaded() override { requestAchieveList(); }
 
+    void requestAchieveList();
     void onResponseAchieveList(const CallReply& reply);
     void revalidateList();
     void showRow(Node& cell, int id);

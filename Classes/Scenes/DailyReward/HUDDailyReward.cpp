@@ -102,8 +102,9 @@ void HUDDailyReward::stamp(Node& card, int day) const {
 void HUDDailyReward::onConfirm() {
     DatModule::sharedDatModule().userData["user"]["is_get_daily_bonus"] = 1;
     GameManager& manager = GameManager::sharedGameManager();
-    if (!manager.isTutorialDoneBykey(TutorialKey::SelectShop))
+    if (!manager.isTutorialDoneBykey(TutorialKey::SelectShop)) {
         manager.startTutorialPhase(TutorialKey::SelectShop);
+    }
     removeFromParent();
 }
 

@@ -5,7 +5,6 @@
 #include <cmath>
 #include "Classes/Components/Makers.h"
 #include "Classes/Manager/GamePlayerMgr.h"
-#include "Classes/Scenes/MainLayer/HomeRules.h"
 #include "Classes/Utilites/DatModuleUtil.h"
 #include "Classes/Utilites/Effects.h"
 #include "engine/actions/Actions.h"
@@ -80,7 +79,7 @@ int EnergyGauge::secondsToNextPoint() const {
 void EnergyGauge::showAmount(bool animate) {
     const int value = userValue(m_kind.value);
     const int maximum = userValue(m_kind.maximum);
-    const float percentage = barPercentage(static_cast<float>(value), static_cast<float>(maximum));
+    const float percentage = barPercentage(value, maximum);
     amount->setString(fmt::format("{}/{}", value, maximum));
     if (animate) {
         GamePlayerMgr::playEffectOn(pane, m_kind.effect, {});

@@ -7,13 +7,15 @@
 
 namespace tarvo {
 
-void offerWithEffect(Node& button, bool offered, std::string_view effectId) {
-    button.setVisible(offered);
-    if (!offered) {
-        button.removeChildByTag(Tag::Effect);
-    } else if (!button.childByTag(Tag::Effect)) {
-        GamePlayerMgr::playEffectOn(&button, effectId, {.end = EffectEnd::Repeat});
-    }
+void showWithEffect(Node& button, std::string_view effectId) {
+    button.setVisible(true);
+    if (button.childByTag(Tag::Effect)) return;
+    GamePlayerMgr::playEffectOn(&button, effectId, {.end = EffectEnd::Repeat});
+}
+
+void hideWithEffect(Node& button) {
+    button.setVisible(false);
+    button.removeChildByTag(Tag::Effect);
 }
 
 }  // namespace tarvo

@@ -7,7 +7,8 @@ namespace tarvo {
 
 class Node;
 
-// Shows the button with the effect looping on it, or hides it and ends the effect.
-void offerWithEffect(Node& button, bool offered, std::string_view effectId);
+// The effect loops on the button; a second call adds no second one.
+void showWithEffect(Node& button, std::string_view effectId);
+void hideWithEffect(Node& button);
 
 }  // namespace tarvo

@@ -6,17 +6,6 @@
 #include "Classes/Scenes/Friend/FriendListNode.h"
 
 namespace tarvo {
-namespace {
-
-constexpr float kFull = 100;
-
-}  // namespace
-
-int countGoals(const JsonValue& goals, GoalStatus status) {
-    return static_cast<int>(std::ranges::count_if(goals.asArray(), [status](const JsonValue& goal) {
-        return goal["status"].asInt() == static_cast<int>(status);
-    }));
-}
 
 int countWaitingFriends(const JsonValue& friends) {
     return static_cast<int>(std::ranges::count_if(friends.asArray(), [](const JsonValue& entry) {
@@ -34,9 +23,11 @@ std::optional<int> explorationEnd(const JsonValue& slots, const JsonArray& advRo
     return end;
 }
 
-float barPercentage(float value, float span) {
-    if (span <= 0) return value > 0 ? kFull : 0;
-    return std::clamp(value / span * kFull, 0.0f, kFull);
+std::optional<std::size_t> vipRowIndex(const JsonValue& user, const JsonArray& vipRows) {
+    for (std::size_t index = 0; index < vipRows.size(); ++index) {
+        if (vipRows[index]["id"].parseInt() == user["vip"].asInt()) return index;
+    }
+    return std::nullopt;
 }
 
 }  // namespace tarvo

@@ -1,4 +1,4 @@
-// What the hub's bars, badges and countdowns make of the player's data and the server's lists.
+// What the hub's badges and countdowns make of the player's data and the server's lists.
 #pragma once
 
 #include <optional>
@@ -7,15 +7,11 @@
 
 namespace tarvo {
 
-// The "status" of a daily task or an achievement.
-enum class GoalStatus { Open = 0, Claimable = 1 };
-
-int countGoals(const JsonValue& goals, GoalStatus status);
 // Friends who can be greeted, and players who ask to be friends.
 int countWaitingFriends(const JsonValue& friends);
 // When the last exploring slot comes home, in server seconds; nothing while none explores.
 std::optional<int> explorationEnd(const JsonValue& slots, const JsonArray& advRows);
-// A bar without a span is full once anything is in it.
-float barPercentage(float value, float span);
+// The player's row of the VIP table, counted from 0; nothing when the table has no such level.
+std::optional<std::size_t> vipRowIndex(const JsonValue& user, const JsonArray& vipRows);
 
 }  // namespace tarvo

@@ -129,8 +129,8 @@ void MainBottom::markMenu(LAYER_ID id) {
     const std::string menu = m_menuConfig.menuOf(id);
     // The root menu is dressed anew even when it shows, which renews its friend count.
     if (id == LAYER_ID_MAIN || menu != m_curMenuName) turnToMenu(menu);
-    setBtnEnabled(m_curLayerId, true);
-    setBtnEnabled(id, false);
+    enableBtnByTag(m_curLayerId);
+    disableBtnByTag(id);
     m_curLayerId = id;
 }
 
@@ -170,13 +170,18 @@ ControlButton* MainBottom::getBtnMenuByTag(int tag) const {
     return m_scrollView->container()->childByTag<ControlButton>(tag);
 }
 
-void MainBottom::setBtnEnabled(int tag, bool enabled) {
-    if (ControlButton* button = getBtnMenuByTag(tag)) button->setEnabled(enabled);
+void MainBottom::enableBtnByTag(int tag) {
+    if (ControlButton* button = getBtnMenuByTag(tag)) button->setEnabled(true);
+}
+
+void MainBottom::disableBtnByTag(int tag) {
+    if (ControlButton* button = getBtnMenuByTag(tag)) button->setEnabled(false);
 }
 
 void MainBottom::showButtonTip(int tag, int count) {
-    if (const ControlButton* button = getBtnMenuByTag(tag))
+    if (const ControlButton* button = getBtnMenuByTag(tag)) {
         button->childByTag<NumberBadge>(kBadgeTag)->setCount(count);
+    }
 }
 
 void MainBottom::onBottomScorllMenu(Object* sender, ControlEvent) {

@@ -27,6 +27,8 @@ public:
     // The button's number badge; 0 hides it.
     void showButtonTip(int tag, int count);
     void hideButtonTip(int tag) { showButtonTip(tag, 0); }
+    void enableBtnByTag(int tag);
+    void disableBtnByTag(int tag);
 
     Ref<ScrollView> m_scrollView;
 
@@ -39,7 +41,6 @@ private:
     void turnToMenu(const std::string& name);
     void renderImg(ControlButton& button, const MenuEntry* entry);
     void fitStrip(float width);
-    void setBtnEnabled(int tag, bool enabled);
     void onBottomScorllMenu(Object* sender, ControlEvent);
     void requestFriendList();
     void onResponseFriendComplete(const CallReply& reply);

@@ -3,6 +3,7 @@
 #include "Classes/Components/NumberBadge.h"
 #include "Classes/Manager/GamePlayerMgr.h"
 #include "Classes/Manager/HttpNetworkManager.h"
+#include "Classes/Scenes/Achievement/GoalList.h"
 #include "Classes/Scenes/MainLayer/HomeButton.h"
 #include "Classes/Scenes/MainLayer/HomeRules.h"
 #include "Classes/Scenes/MainScene.h"
@@ -30,8 +31,19 @@ void MainLeft::onEnterFinished() {
 }
 
 void MainLeft::refreshFirstPurchurseMenu() {
-    const bool hasBought = GamePlayerMgr::getUserInfoData()["is_buy_gold"].asInt() == 1;
-    offerWithEffect(*m_firstPurchurse, !hasBought, "firstPurchurse_anim");
+    if (GamePlayerMgr::getUserInfoData()["is_buy_gold"].asInt() == 1) {
+        hideFirstPurchurseMenu();
+    } else {
+        showFirstPurchurseMenu();
+    }
+}
+
+void MainLeft::showFirstPurchurseMenu() {
+    showWithEffect(*m_firstPurchurse, "firstPurchurse_anim");
+}
+
+void MainLeft::hideFirstPurchurseMenu() {
+    hideWithEffect(*m_firstPurchurse);
 }
 
 void MainLeft::refreshDaiylyTask() {
@@ -41,8 +53,21 @@ void MainLeft::refreshDaiylyTask() {
 void MainLeft::onResponseTaskList(const CallReply& reply) {
     if (!reply.ok()) return;
     const int open = countGoals(reply.data(), GoalStatus::Open);
-    m_dailyTask->setVisible(open > 0 || countGoals(reply.data(), GoalStatus::Claimable) > 0);
-    m_taskBadge->setCount(open);
+    if (open > 0 || countGoals(reply.data(), GoalStatus::Claimable) > 0) {
+        showDailyTask(open);
+    } else {
+        hideDailyTask();
+    }
+}
+
+void MainLeft::showDailyTask(int openTasks) {
+    m_dailyTask->setVisible(true);
+    m_taskBadge->setCount(openTasks);
+}
+
+void MainLeft::hideDailyTask() {
+    m_dailyTask->setVisible(false);
+    m_taskBadge->setCount(0);
 }
 
 void MainLeft::refreshExplore() {

@@ -21,12 +21,19 @@ private:
     void bind(Binder& b) override;
     void onEnterFinished() override;
 
-    void refreshExplore();
+    void showFirstPurchurseMenu();
+    void hideFirstPurchurseMenu();
+
     void onResponseTaskList(const CallReply& reply);
+    void showDailyTask(int openTasks);
+    void hideDailyTask();
+
+    void refreshExplore();
     void onResponseExploreList(const CallReply& reply);
     void showExploreTips(int endTime);
     void hideExploreTips();
     void onCoolDownTime();
+
     void onFirstPurchurse();
     void onDailyTask();
     void onExplore();

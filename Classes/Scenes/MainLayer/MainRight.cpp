@@ -3,8 +3,8 @@
 #include "Classes/Components/NumberBadge.h"
 #include "Classes/Manager/GamePlayerMgr.h"
 #include "Classes/Manager/HttpNetworkManager.h"
+#include "Classes/Scenes/Achievement/GoalList.h"
 #include "Classes/Scenes/MainLayer/HomeButton.h"
-#include "Classes/Scenes/MainLayer/HomeRules.h"
 #include "Classes/Scenes/MainScene.h"
 #include "engine/widgets/ControlButton.h"
 
@@ -26,8 +26,21 @@ void MainRight::onEnterFinished() {
 
 void MainRight::refreshRewardBoxMenu() {
     const auto packs = static_cast<int>(GamePlayerMgr::getTempPackData().size());
-    offerWithEffect(*m_rewardBoxBtn, packs > 0, "rewardbox_anim");
+    if (packs > 0) {
+        showRewardBox(packs);
+    } else {
+        hideRewardBox();
+    }
+}
+
+void MainRight::showRewardBox(int packs) {
+    showWithEffect(*m_rewardBoxBtn, "rewardbox_anim");
     m_rewardBadge->setCount(packs);
+}
+
+void MainRight::hideRewardBox() {
+    hideWithEffect(*m_rewardBoxBtn);
+    m_rewardBadge->setCount(0);
 }
 
 void MainRight::requestAchieveList() {
@@ -37,8 +50,21 @@ void MainRight::requestAchieveList() {
 void MainRight::onResponseAchieveList(const CallReply& reply) {
     if (!reply.ok()) return;
     const int claimable = countGoals(reply.data(), GoalStatus::Claimable);
-    m_achieveBtn->setVisible(claimable > 0);
+    if (claimable > 0) {
+        showAchieveMenu(claimable);
+    } else {
+        hideAchieveMenu();
+    }
+}
+
+void MainRight::showAchieveMenu(int claimable) {
+    m_achieveBtn->setVisible(true);
     m_achieveBadge->setCount(claimable);
+}
+
+void MainRight::hideAchieveMenu() {
+    m_achieveBtn->setVisible(false);
+    m_achieveBadge->setCount(0);
 }
 
 void MainRight::onRewardBox() {

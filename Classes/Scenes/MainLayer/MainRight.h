@@ -18,7 +18,13 @@ private:
     void bind(Binder& b) override;
     void onEnterFinished() override;
 
+    void showRewardBox(int packs);
+    void hideRewardBox();
+
     void onResponseAchieveList(const CallReply& reply);
+    void showAchieveMenu(int claimable);
+    void hideAchieveMenu();
+
     void onRewardBox();
     void onAchieve();
 

@@ -1,7 +1,7 @@
 #include "Classes/Scenes/MainLayer/MainTop.h"
 
 #include <fmt/core.h>
-#include <algorithm>
+
 #include "Classes/Components/Makers.h"
 #include "Classes/Manager/GameManager.h"
 #include "Classes/Manager/GamePlayerMgr.h"
@@ -37,10 +37,10 @@ std::string captioned(std::string_view captionKey, const std::string& value) {
 }
 
 float expPercentage() {
-    const float span = GamePlayerMgr::sharedPlayer().getNeedExpToNextLevel();
+    const auto span = static_cast<int>(GamePlayerMgr::sharedPlayer().getNeedExpToNextLevel());
     if (span <= 0) return 100;  // the top level
     const int gained = user()["exp"].asInt() - getPlayerMaxExpByLevel(user()["level"].asInt());
-    return barPercentage(static_cast<float>(gained), span);
+    return barPercentage(gained, span);
 }
 
 }  // namespace
@@ -96,7 +96,7 @@ void MainTop::setPlayerName() {
 void MainTop::revalidate(const UpdateFlags* flags) {
     if (flags && flags->has(UPDATE_FLAG_LEVEL)) {
         GamePlayerMgr::sharedPlayer().playerLevelUp();
-        GamePlayerMgr::playEffectOn(m_playerPhotoFg, "playerphoto_anim", {});
+        addNameAnim();
     }
     m_stamina.revalidate(flags);
     m_challenge.revalidate(flags);
@@ -104,6 +104,10 @@ void MainTop::revalidate(const UpdateFlags* flags) {
     showLeader();
     showValues();
     showVipHead();
+}
+
+void MainTop::addNameAnim() {
+    GamePlayerMgr::playEffectOn(m_playerPhotoFg, "playerphoto_anim", {});
 }
 
 void MainTop::showLeader() {
@@ -124,12 +128,9 @@ void MainTop::showValues() {
 }
 
 void MainTop::showVipHead() {
-    const JsonArray& rows = getRows(&DatModule::vip);
-    const int vip = user()["vip"].asInt();
-    const auto row =
-        std::ranges::find_if(rows, [vip](const JsonValue& each) { return each["id"].parseInt() == vip; });
-    if (row != rows.end())
-        m_vipShowBtn->setBackground(fmt::format("vip_main_head_{}.png", row - rows.begin() + 1));
+    if (const auto row = vipRowIndex(user(), getRows(&DatModule::vip))) {
+        m_vipShowBtn->setBackground(fmt::format("vip_main_head_{}.png", *row + 1));
+    }
 }
 
 void MainTop::showVoiceState() {

@@ -27,6 +27,7 @@ private:
     void bind(Binder& b) override;
     void onLayoutLoaded() override;
 
+    void addNameAnim();
     void showLeader();
     void showValues();
     void showVipHead();

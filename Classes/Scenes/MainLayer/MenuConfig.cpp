@@ -45,8 +45,9 @@ std::string MenuConfig::menuOf(LAYER_ID id) const {
     const std::string_view own = LayerName[static_cast<std::size_t>(id / kLayerIdStep)];
     if (find(own)) return std::string(own);
     for (const NamedMenu& menu : m_menus) {
-        if (std::ranges::count(menu.entries, id, &MenuEntry::layerID) > 0)
+        if (std::ranges::count(menu.entries, id, &MenuEntry::layerID) > 0) {
             return menu.name == kRootMenu ? "" : menu.name;
+        }
     }
     return {};
 }

@@ -40,8 +40,9 @@ std::vector<Node*> makeFirstTeamCells() {
     if (teams.empty()) return cells;
     for (const auto& [position, uid] : teams.begin()->second.asObject()) {
         if (!GamePlayerMgr::getSamuriData().has(uid.asString())) continue;
-        if (SamuriCard* card = GamePlayerMgr::getSamuriCardNode(uid.asString()))
+        if (SamuriCard* card = GamePlayerMgr::getSamuriCardNode(uid.asString())) {
             cells.push_back(makeCell(*card));
+        }
     }
     return cells;
 }

@@ -2,11 +2,10 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-
 #include "Classes/Components/Makers.h"
 #include "Classes/Manager/GameManager.h"
 #include "Classes/Manager/GamePlayerMgr.h"
+#include "Classes/Scenes/MainLayer/HomeRules.h"
 #include "Classes/Scenes/MainLayer/MainTop.h"
 #include "Classes/Utilites/DatModuleUtil.h"
 #include "engine/scene/Label.h"
@@ -36,11 +35,9 @@ void VIPLayer::onEnter() {
     const JsonArray& levels = getRows(&DatModule::vip);
     if (levels.empty()) return;
     const JsonValue& user = GamePlayerMgr::getUserInfoData();
-    const int vip = user["vip"].asInt();
-    auto level = std::ranges::find(levels, vip, [](const JsonValue& row) { return row["id"].parseInt(); });
-    if (level == levels.end()) level = levels.begin();
-    const auto next = std::next(level);
-    onCreateVipItem(user["gold_buy"].asInt(), *level, next == levels.end() ? JsonValue() : *next);
+    const std::size_t row = vipRowIndex(user, levels).value_or(0);
+    onCreateVipItem(user["gold_buy"].asInt(), levels[row],
+                    row + 1 < levels.size() ? levels[row + 1] : JsonValue());
 }
 
 void VIPLayer::onCreateVipItem(int goldBought, const JsonValue& level, const JsonValue& next) {
@@ -50,7 +47,7 @@ void VIPLayer::onCreateVipItem(int goldBought, const JsonValue& level, const Jso
 
     m_track->removeAllChildren();
     ProgressBar* bar = addProgressBar(*m_track, "ui_boss_list_item_progress_fg.png");
-    if (target > 0) bar->setPercentage(100.f * static_cast<float>(goldBought) / static_cast<float>(target));
+    if (target > 0) bar->setPercentage(barPercentage(goldBought, target));
 
     m_Cotainer->clear();
     appendPrivileges("vip_str_2", level);

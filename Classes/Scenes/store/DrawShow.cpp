@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kRadiusX = 330;
 constexpr float kRadiusY = 250;
+constexpr float kTurnsToTop = 0.25F;
 constexpr float kRingScale = 0.44F;
 constexpr float kMiddleScale = 0.55F;
 constexpr int kCardTagOffset = 1000;
@@ -38,7 +39,7 @@ struct Seat {
 Seat seatOf(int index, int count, Point middle) {
     const float effectScale = index == 0 ? 1 : kMiddleScale;
     if (index == count - 1) return {middle, effectScale, effectScale};
-    const float turns = static_cast<float>(index) / static_cast<float>(count - 1) + 0.25F;
+    const float turns = static_cast<float>(index) / static_cast<float>(count - 1) + kTurnsToTop;
     const float angle = 2 * std::numbers::pi_v<float> * turns;
     return {middle + Point{std::cos(angle) * kRadiusX, std::sin(angle) * kRadiusY}, kRingScale, effectScale};
 }
@@ -46,8 +47,9 @@ Seat seatOf(int index, int count, Point middle) {
 void reveal(SamuriCard& card, float effectScale) {
     GamePlayerMgr::playEffectOn(&card, "lottery_card_pre", {.scale = effectScale});
     const Samuri* general = card.getSamuri();
-    if (general && general->getSamuriRare() >= kCelebratedRarity)
+    if (general && general->getSamuriRare() >= kCelebratedRarity) {
         GamePlayerMgr::playEffectOn(&card, "lottery_card_rare", {});
+    }
 }
 
 void deal(SamuriCard& card, const Seat& seat, int index) {

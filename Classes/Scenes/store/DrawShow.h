@@ -1,5 +1,4 @@
-// The show of a card draw: the cards are dealt face down on an ellipse and turned over, the last in the
-// middle.
+// The show of a card draw: cards dealt face down on an ellipse, the last in its middle, and turned over.
 #pragma once
 
 #include <string>

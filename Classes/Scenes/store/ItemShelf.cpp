@@ -91,8 +91,12 @@ void ItemShelf::onCardTapped(Object* sender) {
     select(intOf(as<Node>(sender)->userObject()));
 }
 
-void ItemShelf::select(int position) {
+void ItemShelf::restoreItemNormState() {
     if (m_selected != kNoSelection && m_cards[m_selected]) m_cards[m_selected]->setItemNormState();
+}
+
+void ItemShelf::select(int position) {
+    restoreItemNormState();
     m_selected = position;
     if (m_cards[position]) m_cards[position]->setItemSelectedState();
     revalidateItemInfo(position);

@@ -38,6 +38,7 @@ private:
     void onShowTypeList(Object* sender);
     void markOpenTab();
     void onCardTapped(Object* sender);
+    void restoreItemNormState();
     void fillRowsInView();
     void fillRow(Node& holder);
 

@@ -13,7 +13,8 @@ class LotteryBanner final : public LayoutLayer {
 public:
     // Takes a row of the table "slotbase".
     void revalidate(const JsonValue& row);
-    void setSelected(bool selected) { m_selection->setVisible(selected); }
+    void setItemSelected() { m_selection->setVisible(true); }
+    void setItermNorm() { m_selection->setVisible(false); }
     MenuItemImage& picture() const { return *m_picture; }
 
 private:

@@ -37,6 +37,12 @@ int getTicketNum(int ticketId) {
     return 0;
 }
 
+std::string priceMarkup(const JsonValue& offer) {
+    const std::string price = stringForInt(offer["cost_count"].asInt());
+    const std::string icon = UtilTool::getResNameBy(offer["cost_type"].asInt());
+    return icon.empty() ? price : fmt::format("{} ##I({})##", price, icon);
+}
+
 void showLine(Label& holder, const std::string& markup) {
     holder.setString(" ");
     holder.removeAllChildren();
@@ -92,6 +98,10 @@ void UILotteryCard::onEnterFinished() {
 
 void UILotteryCard::onRequestShopListComplete(const CallReply& reply) {
     m_offers = reply.data()["samurai_shop"].asArray();
+    revalidate();
+}
+
+void UILotteryCard::revalidate() {
     m_LotteryPane->clear();
     for (int index = 0; index < static_cast<int>(m_offers.size()); ++index) addBanner(index);
 }
@@ -109,9 +119,9 @@ void UILotteryCard::addBanner(int index) {
 }
 
 void UILotteryCard::onShowDetail(Object* picture) {
-    if (m_selectedBanner) m_selectedBanner->setSelected(false);
+    if (m_selectedBanner) m_selectedBanner->setItermNorm();
     m_selectedBanner = as<Node>(picture)->findAncestor<LotteryBanner>();
-    m_selectedBanner->setSelected(true);
+    m_selectedBanner->setItemSelected();
     revalidateInfo(selectedOffer());
 }
 
@@ -120,8 +130,7 @@ const JsonValue& UILotteryCard::selectedOffer() const {
 }
 
 void UILotteryCard::revalidateInfo(const JsonValue& offer) {
-    showLine(*m_resCost, fmt::format("{} ##I({})##", offer["cost_count"].asInt(),
-                                     UtilTool::getResNameBy(offer["cost_type"].asInt())));
+    showLine(*m_resCost, priceMarkup(offer));
     if (const int ticketId = offer["ticket_id"].asInt(); ticketId != 0) {
         showLine(*m_ticketNum, fmt::format("{}  ##I(ui_icon_ticket.png)##", getTicketNum(ticketId)));
     } else {

@@ -25,6 +25,7 @@ private:
     void onEnterFinished() override;
 
     void onRequestShopListComplete(const CallReply& reply);
+    void revalidate();
     void addBanner(int index);
     void onShowDetail(Object* picture);
     const JsonValue& selectedOffer() const;

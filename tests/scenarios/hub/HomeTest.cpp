@@ -1,3 +1,4 @@
+#include "Classes/Components/Makers.h"
 #include "Classes/Scenes/MainLayer/HomeRules.h"
 #include "Classes/Scenes/MainScene.h"
 #include "Classes/Utilites/DatModuleUtil.h"

@@ -10,8 +10,9 @@ protected:
     // The next reply to the method lists these goals, each an id and a status.
     void listNext(const std::string& method, const std::vector<std::pair<int, int>>& goals) {
         JsonArray entries;
-        for (const auto& [id, status] : goals)
+        for (const auto& [id, status] : goals) {
             entries.push_back(JsonObject{{"id", id}, {"status", status}, {"current", 0}, {"target", 1}});
+        }
         traffic.spoil(method, editResponse([entries](JsonValue& response) { response["data"] = entries; }));
     }
 

@@ -66,8 +66,9 @@ TEST_F(Draw, AReplyWithoutGeneralsShowsNothing) {
 
 TEST_F(Draw, AShowWithoutItsEffectsEndsAtOnce) {
     allowMissing();
-    for (JsonValue& row : DatModule::sharedDatModule().efflab["base"]["base"].makeArray())
+    for (JsonValue& row : DatModule::sharedDatModule().efflab["base"]["base"].makeArray()) {
         row["atk_effect"] = "effect/lost";
+    }
     drawFrom(kElevenOffer);
     EXPECT_FALSE(isShown("NUIEffectsView"));
     expectInStep();

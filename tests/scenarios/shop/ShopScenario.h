@@ -30,8 +30,9 @@ protected:
     int owned(int itemId) const {
         const JsonValue pack = data("pack");
         int count = 0;
-        for (const auto& [uid, stack] : pack.asObject())
+        for (const auto& [uid, stack] : pack.asObject()) {
             count += stack["iid"] == itemId ? stack["num"].asInt() : 0;
+        }
         return count;
     }
 };

@@ -40,7 +40,7 @@ void UIDailyTask::bind(Binder& b) {
     b.control("onClose", &UIDailyTask::close);
 }
 
-void UIDailyTask::onLayoutLoaded() {
+void UIDailyTask::requestTaskList() {
     HttpNetworkManager::requestTaskList({this, &UIDailyTask::onResponseTaskList});
 }
 

@@ -11,9 +11,10 @@ class UxVList;
 
 class UIDailyTask final : public ClosablePopup {
     void bind(Binder& b) override;
-    void onLayoutLoaded() override;
+    void onLayoutLoaded() override { requestTaskList(); }
     void onClosing() override;
 
+    void requestTaskList();
     void onResponseTaskList(const CallReply& reply);
     void revalidateList();
     void showRow(Node& cell, int id);
