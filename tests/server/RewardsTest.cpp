@@ -36,6 +36,22 @@ TEST_F(Rewards, AnAchievementPaysOnceAndOnlyWhenReached) {
     EXPECT_EQ(refusal("achievement.complete", {"401"}), kBadArgument.code);
 }
 
+TEST_F(Rewards, CraftsAndArenaFightsCountTowardsTheirGoals) {
+    std::vector<std::string> twins;
+    for (const auto& [uid, general] : tree()["samurai"].asObject()) {
+        if (general["sid"] == 501) twins.push_back(uid);
+    }
+    succeed("samurai.purge", {twins.at(0), twins.at(1)});
+    succeed("samurai.merge", {generalOf(301), JsonArray(1, generalOf(502))});
+    succeed("pack.compose", {"101", "1"});
+    const std::string opponent = succeed("arena.get_pvp_enemy")["user"]["uid"].toCompact();
+    const JsonValue battle = succeed("arena.pvp_battle", {user()["embattle"]["1"], opponent});
+    ASSERT_EQ(battle["result"]["status"], 1);
+
+    for (const int id : {401, 501, 601, 701}) EXPECT_EQ(goal("achievement.get", id).get("current"), 1) << id;
+    for (const int id : {2, 3}) EXPECT_EQ(goal("dailymission.get", id).get("current"), 1) << id;
+}
+
 TEST_F(Rewards, MissionsStartAnewEachDayWhileAchievementsAddUp) {
     for (int day = 1; day <= 2; ++day) {
         EXPECT_EQ(refusal("dailymission.bonus", {"3"}), kNotYetEarned.code);

@@ -101,6 +101,16 @@ TEST_F(Shop, EachUsableItemHasItsEffect) {
     }
 }
 
+TEST_F(Shop, EachPlanTeachesItsFormulaOnce) {
+    for (const auto& [plan, formula] : {std::pair{6006, "106"}, {6008, "108"}, {6009, "109"}}) {
+        EXPECT_FALSE(tree()["skill_formulation"].has(formula));
+        const std::string stack = give({plan, 2});
+        succeed("pack.use_item", {stack});
+        EXPECT_TRUE(tree()["skill_formulation"].has(formula)) << plan;
+        EXPECT_EQ(refusal("pack.use_item", {stack}), 50203);
+    }
+}
+
 TEST_F(Shop, WhatCannotBeUsedOrSoldStays) {
     EXPECT_EQ(refusal("pack.use_item", {stackOf(4001)}), 50201);
     EXPECT_EQ(refusal("pack.sell", {stackOf(5008)}), 50202);
