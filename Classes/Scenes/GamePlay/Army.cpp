@@ -6,6 +6,7 @@
 #include "Classes/Scenes/GamePlay/GameSoldier.h"
 #include "Classes/Utilites/LayoutReaderHelper.h"
 #include "Classes/Utilites/SndModule.h"
+#include "base/Log.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/NotificationCenter.h"
 #include "libs/UIExt/UxDroppableMenuItemImage.h"
@@ -35,6 +36,27 @@ std::vector<GameSoldier*> Army::soldiers() const {
 bool Army::hasSoldierAt(Point world) const {
     return std::ranges::any_of(soldiers(),
                                [world](const Node* soldier) { return soldier->containsWorldPoint(world); });
+}
+
+GameSoldier* Army::actorAt(int position) const {
+    GameSoldier* soldier = getSoldierByPosition(position);
+    if (!soldier) {
+        Log::warning("The replay skips position {} of side {}, where nobody stands", position,
+                     static_cast<int>(m_side));
+    }
+    return soldier;
+}
+
+GameSoldier* Army::runAtkAnimation(const ReleaseRecord& release) {
+    GameSoldier* soldier = actorAt(release.attacker.position);
+    if (soldier) soldier->runAtkAnimation(release);
+    return soldier;
+}
+
+GameSoldier* Army::runAtkedAnimation(const AffectedRecord& hit) {
+    GameSoldier* soldier = actorAt(hit.target.position);
+    if (soldier) soldier->runAtkedAnimation(hit);
+    return soldier;
 }
 
 Node* Army::readFormationLayout(std::string_view file) {

@@ -12,6 +12,8 @@ namespace tarvo {
 class GameSoldier;
 class JsonValue;
 class UxDroppableMenuItemImage;
+struct AffectedRecord;
+struct ReleaseRecord;
 
 class Army : public Layer {
 public:
@@ -21,6 +23,10 @@ public:
     GameSoldier* getSoldierByPosition(int position) const;
     std::vector<GameSoldier*> soldiers() const;
     bool hasSoldierAt(Point world) const;
+
+    // Each returns the unit that plays the record, or null where nobody stands.
+    GameSoldier* runAtkAnimation(const ReleaseRecord& release);
+    GameSoldier* runAtkedAnimation(const AffectedRecord& hit);
 
 protected:
     using PositionItem = UxDroppableMenuItemImage;
@@ -45,6 +51,7 @@ protected:
 
 private:
     void onExit() final;
+    GameSoldier* actorAt(int position) const;
     void playGoFarwardsSound();
 
     ACTOR_TYPE m_side;

@@ -2,6 +2,7 @@
 // It names units by their index in the army queue.
 #include "Classes/Scenes/GamePlay/BattleRecord.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "base/JsonValue.h"
@@ -69,16 +70,25 @@ void readRound(const ArmyQueue& queue, const JsonValue& round, std::vector<Battl
         if (!skills[i].isInt() || !targetLists[i].isArray()) {
             skip("action", round);
         } else if (auto hits = readHits(queue, targetLists[i].asArray()); !hits.empty()) {
-            actions.push_back({*attacker, skills[i].asInt(), std::move(hits)});
+            actions.push_back({{*attacker, skills[i].asInt()}, std::move(hits)});
         }
     }
 }
 
 }  // namespace
 
+bool BattleAction::involves(ArmyPlace place) const {
+    return release.attacker == place || std::ranges::find(hits, place, &AffectedRecord::target) != hits.end();
+}
+
+bool isBattleWon(const JsonValue& record) {
+    return record["result"]["status"].asInt() == 1;
+}
+
 std::vector<BattleAction> readBattleActions(const JsonValue& record) {
     const ArmyQueue queue = samuriQueue(record);
     std::vector<BattleAction> actions;
+    Log::debug("c num = {}", record["run"].size());
     for (const JsonValue& round : record["run"].asArray()) readRound(queue, round, actions);
     return actions;
 }

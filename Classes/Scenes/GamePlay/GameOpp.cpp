@@ -41,12 +41,11 @@ void GameOpp::onEnter() {
         case BATTLE_EVENT_TREASURE: return addByTheRoad(create<Sprite>("ui_battle_treasure_box.png"));
         case BATTLE_EVENT_ENEMY: addArmy(marchDistance()); return revalidateEnemy();
         case BATTLE_EVENT_BOSS:
-            addArmy(0);
-            revalidateEnemyFormation(data["boss"]["embattle"]);
+            createEnmeySoldier(data["boss"]["embattle"]);
+            if (const auto army = soldiers(); army.size() == 1) army.front()->enlarge();
             return setPlayerState(PLAYER_STATE_PVP_WAIT);
         case BATTLE_EVENT_PVP:
-            addArmy(0);
-            revalidateEnemyFormation(data["user"]["embattle"]["1"]);
+            createEnmeySoldier(data["user"]["embattle"]["1"]);
             return setPlayerState(PLAYER_STATE_MARCH_IN);
         default: return;
     }
@@ -77,10 +76,15 @@ void GameOpp::revalidateEnemy() {
     }
 }
 
+void GameOpp::createEnmeySoldier(const JsonValue& formation) {
+    addArmy(0);
+    revalidateEnemyFormation(formation);
+}
+
 void GameOpp::revalidateEnemyFormation(const JsonValue& formation) {
     for (const auto& [position, uid] : formation.asObject()) {
-        if (uid.asString() != "0")
-            placeSoldier(leadingInt(position), getEnemyData()["samurai"][uid.asString()]);
+        if (uid.asString() == "0") continue;
+        placeSoldier(leadingInt(position), getEnemyData()["samurai"][uid.asString()]);
     }
 }
 

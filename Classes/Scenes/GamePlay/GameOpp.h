@@ -15,6 +15,7 @@ public:
         : Army(ACTOR_ENEMY), m_enemyData(std::move(data)), m_oppType(type) {}
 
     const JsonValue& getEnemyData() const { return m_enemyData; }
+    void setEnemyData(JsonValue data) { m_enemyData = std::move(data); }
     // "1" to "6": the id of the unit there, or "0".
     JsonValue getEnemyFormation() const;
     void setPlayerState(PLAYER_STATE state);
@@ -28,6 +29,7 @@ private:
     void addByTheRoad(Sprite* figure);
     void addArmy(float offsetX);
     void revalidateEnemy();
+    void createEnmeySoldier(const JsonValue& formation);
     void revalidateEnemyFormation(const JsonValue& formation);
     void marchInEnd();
     void revalidateEnemyPlayer();

@@ -1,7 +1,6 @@
 #include "Classes/Scenes/GamePlay/GameParser.h"
 
 #include "Classes/Constants/Notifications.h"
-#include "Classes/Scenes/GamePlay/Army.h"
 #include "Classes/Scenes/GamePlay/GameSoldier.h"
 #include "Classes/Utilites/DatModule.h"
 #include "base/Log.h"
@@ -9,18 +8,10 @@
 
 namespace tarvo {
 
-void GameParser::setGamePlayerCore(Army* army) {
-    m_player = army;
-}
-
-void GameParser::setGameOppCore(Army* army) {
-    m_opp = army;
-}
-
 void GameParser::onEnter() {
     auto& notifications = NotificationCenter::shared();
     notifications.observe(this, &GameParser::runAffectedSkill, Notification::SkillReleased);
-    notifications.observe(this, &GameParser::onAffectedSkillEnd, Notification::SkillSuffered);
+    notifications.observe(this, &GameParser::soldierPlaySkillEnd, Notification::SkillSuffered);
 }
 
 void GameParser::onExit() {
@@ -29,55 +20,61 @@ void GameParser::onExit() {
 
 void GameParser::beginParser() {
     m_actions = readBattleActions(DatModule::sharedDatModule().battleData);
-    m_nextAction = 0;
+    _curSkillIdx = 0;
     m_attacker = nullptr;
-    m_hitsPlaying = 0;
+    _affactedPlayerCnt = _affectedHasEndCnt = 0;
     playNextSkill();
 }
 
 void GameParser::playNextSkill() {
-    while (m_nextAction < m_actions.size()) {
-        if (runReleaseSkill(m_actions[m_nextAction++])) return;
+    for (; _curSkillIdx < m_actions.size(); ++_curSkillIdx) {
+        if (runReleaseSkill(m_actions[_curSkillIdx])) return;
     }
     endParser();
 }
 
 bool GameParser::runReleaseSkill(const BattleAction& action) {
-    m_attacker = soldierAt(action.attacker);
+    const ReleaseRecord& release = action.release;
+    Log::debug("attackPosition={},skillid={},_curSkillIdx={}", release.attacker.position, release.skillId,
+               _curSkillIdx);
+    Army* army = armyOf(release.attacker.side);
+    m_attacker = army ? army->runAtkAnimation(release) : nullptr;
     if (!m_attacker) return false;
-    m_attacker->runAtkAnimation(action.skillId);
+    spotlight(&action);
     return true;
 }
 
 void GameParser::runAffectedSkill() {
     const GameSoldier* attacker = std::exchange(m_attacker, nullptr);
     if (!attacker) return;
-    const BattleAction& action = m_actions[m_nextAction - 1];
-    for (const AffectedRecord& hit : action.hits) {
-        GameSoldier* target = soldierAt(hit.target);
-        if (!target) continue;
-        ++m_hitsPlaying;
-        target->runAtkedAnimation(hit, action.skillId, attacker->getSoldierType());
+    const BattleAction& action = m_actions[_curSkillIdx++];
+    _affactedPlayerCnt = _affectedHasEndCnt = 0;
+    for (AffectedRecord hit : action.hits) {
+        hit.skillId = action.release.skillId;
+        hit.attackerType = attacker->getSoldierType();
+        Army* army = armyOf(hit.target.side);
+        if (army && army->runAtkedAnimation(hit)) ++_affactedPlayerCnt;
     }
-    if (m_hitsPlaying == 0) playNextSkill();
+    if (_affactedPlayerCnt == 0) playNextSkill();
 }
 
-void GameParser::onAffectedSkillEnd() {
-    if (m_hitsPlaying > 0 && --m_hitsPlaying == 0) playNextSkill();
+void GameParser::soldierPlaySkillEnd() {
+    if (++_affectedHasEndCnt == _affactedPlayerCnt) playNextSkill();
 }
 
 void GameParser::endParser() {
+    spotlight(nullptr);
     NotificationCenter::shared().post(Notification::RoundsEnded);
 }
 
-GameSoldier* GameParser::soldierAt(ArmyPlace place) const {
-    const Army* army = place.side == ACTOR_PLAYER ? m_player : m_opp;
-    GameSoldier* soldier = army ? army->getSoldierByPosition(place.position) : nullptr;
-    if (!soldier) {
-        Log::warning("The replay skips position {} of side {}, where nobody stands", place.position,
-                     static_cast<int>(place.side));
+void GameParser::spotlight(const BattleAction* action) {
+    for (const Army* army : {getGamePlayerCore(), getGameOppCore()}) {
+        if (!army) continue;
+        for (GameSoldier* soldier : army->soldiers()) {
+            const ArmyPlace place{soldier->getactorType(), soldier->getsoldierPosIndex()};
+            soldier->setShaded(action && !action->involves(place));
+        }
     }
-    return soldier;
 }
 
 }  // namespace tarvo

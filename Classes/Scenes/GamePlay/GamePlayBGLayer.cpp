@@ -27,14 +27,25 @@ float stripWidth(const Node& strip) {
     return strip.size().width * kPictureScale - 1;
 }
 
-void wrapAround(Node& strip) {
+// A strip that has left the window goes behind its partner.
+void stopScroll(Node& strip) {
     const float width = stripWidth(strip);
     if (strip.position().x <= -width) strip.setX(strip.position().x + 2 * width);
+}
+
+void scrollingToInfinity(Node& strip) {
+    const float distance = windowSize().width / 2 - (strip.tag() == kBackTag ? kBackLag : 0);
+    strip.runAction(Act::sequence({Act::moveBy(kMarchSeconds, {-distance, 0}), Act::perform(stopScroll)}));
 }
 
 }  // namespace
 
 bool GamePlayBGLayer::init() {
+    initBackground();
+    return true;
+}
+
+void GamePlayBGLayer::initBackground() {
     const SCENE_ID scene = GameManager::sharedGameManager().getCurrentSceneID();
     if (scene == SCENE_ID_PVP) {
         auto* arena = create<Sprite>("pvp_bg.png");
@@ -46,7 +57,6 @@ bool GamePlayBGLayer::init() {
         addStrips(stage["background"].asString(), kFrontTag);
         addStrips(stage["background2"].asString(), kBackTag);
     }
-    return true;
 }
 
 Node* GamePlayBGLayer::addPicture(const std::string& name, int tag) {
@@ -67,11 +77,7 @@ void GamePlayBGLayer::addStrips(const std::string& name, int tag) {
 }
 
 void GamePlayBGLayer::scroll() {
-    for (Node* strip : m_strips) {
-        const float distance = windowSize().width / 2 - (strip->tag() == kBackTag ? kBackLag : 0);
-        strip->runAction(
-            Act::sequence({Act::moveBy(kMarchSeconds, {-distance, 0}), Act::perform(wrapAround)}));
-    }
+    for (Node* strip : m_strips) scrollingToInfinity(*strip);
     const auto report = [](Node&) { NotificationCenter::shared().post(Notification::MarchEnded); };
     runAction(Act::sequence({Act::delay(kMarchSeconds), Act::perform(report)}));
 }

@@ -20,6 +20,7 @@ public:
     void fadeOutBossBg();
 
 private:
+    void initBackground();
     Node* addPicture(const std::string& name, int tag);
     void addStrips(const std::string& name, int tag);
 

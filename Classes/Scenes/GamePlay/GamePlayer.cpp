@@ -34,13 +34,8 @@ void GamePlayer::setPlayerState(PLAYER_STATE state) {
     updateExchangePosition();
     setSoldierState(state == PLAYER_STATE_AFTER_BATTLE ? PLAYER_STATE_IDLE : state);
     switch (state) {
-        case PLAYER_STATE_IDLE:
-            for (GameSoldier* soldier : soldiers()) soldier->stopGoForward();
-            break;
-        case PLAYER_STATE_MARCH:
-            for (GameSoldier* soldier : soldiers()) soldier->runGoForwardAnim();
-            march();
-            break;
+        case PLAYER_STATE_IDLE: stopGoFarwars(); break;
+        case PLAYER_STATE_MARCH: runGoFarwards(); break;
         case PLAYER_STATE_MARCH_IN: marchIn(); break;
         case PLAYER_STATE_AFTER_BATTLE:
             playerResurgence();
@@ -54,11 +49,24 @@ void GamePlayer::setPlayerState(PLAYER_STATE state) {
     }
 }
 
+void GamePlayer::runGoFarwards() {
+    for (GameSoldier* soldier : soldiers()) soldier->runGoForwardAnim();
+    march();
+}
+
+void GamePlayer::stopGoFarwars() {
+    for (GameSoldier* soldier : soldiers()) soldier->stopGoForward();
+}
+
 void GamePlayer::marchIn() {
     Node& formation = *formationNode();
     const float distance = formation.size().width;
     formation.setX(formation.position().x - distance);
-    march(distance, [] { NotificationCenter::shared().post(Notification::MarchEnded); });
+    march(distance, [this] { marchInEnd(); });
+}
+
+void GamePlayer::marchInEnd() {
+    NotificationCenter::shared().post(Notification::MarchEnded);
 }
 
 void GamePlayer::playerResurgence() {

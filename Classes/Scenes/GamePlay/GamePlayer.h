@@ -38,7 +38,10 @@ private:
     void onEnter() override;
     void showAllSamuriInfo() override;
     void hideAllSamuriInfo() override;
+    void runGoFarwards();
+    void stopGoFarwars();
     void marchIn();
+    void marchInEnd();
     void playerResurgence();
 
     // GamePlayerFormation.cpp
@@ -49,7 +52,7 @@ private:
     bool filterExchangePosition(UxDroppable* source, Node* dragged, UxDroppable* target);
     void onSoldierPutDown(UxDroppable* item, Node* soldier);
     void cancelDrag();
-    void playEffectOnPositions(std::string_view effectId, void (GamePlayer::*onEnd)());
+    void playEffectOnSoldier(std::string_view effectId, void (GamePlayer::*onEnd)());
     void bringInNextTeam();
     void endTeamChange();
     bool isSettled() const;

@@ -46,8 +46,9 @@ std::string getNextFormationId(const JsonValue& teams, const std::string& curren
     int next = 0;
     for (const auto& [id, formation] : teams.asObject()) {
         const int number = leadingInt(id);
-        if (number > leadingInt(currentId) && hasGenerals(formation) && (next == 0 || number < next))
+        if (number > leadingInt(currentId) && hasGenerals(formation) && (next == 0 || number < next)) {
             next = number;
+        }
     }
     return std::to_string(std::max(next, 1));
 }
@@ -124,14 +125,14 @@ void GamePlayer::changeTeam() {
     m_changingTeam = true;
     NotificationCenter::shared().post(Notification::HideSamuriInfo);
     for (GameSoldier* soldier : soldiers()) soldier->vanish();
-    playEffectOnPositions("qiehuanA_anim", &GamePlayer::bringInNextTeam);
+    playEffectOnSoldier("qiehuanA_anim", &GamePlayer::bringInNextTeam);
 }
 
 void GamePlayer::bringInNextTeam() {
     m_teamId = getNextFormationId(m_emBattleData, m_teamId);
     revalidateFormation();
     for (GameSoldier* soldier : soldiers()) soldier->appear();
-    playEffectOnPositions("qiehuanB_anim", &GamePlayer::endTeamChange);
+    playEffectOnSoldier("qiehuanB_anim", &GamePlayer::endTeamChange);
 }
 
 void GamePlayer::endTeamChange() {
@@ -139,7 +140,7 @@ void GamePlayer::endTeamChange() {
     updateExchangePosition();
 }
 
-void GamePlayer::playEffectOnPositions(std::string_view effectId, void (GamePlayer::*onEnd)()) {
+void GamePlayer::playEffectOnSoldier(std::string_view effectId, void (GamePlayer::*onEnd)()) {
     for (PositionItem* item : items()) {
         EffectOptions options;
         if (item->tag() == kPositions) options.onEnd = {this, onEnd};

@@ -12,6 +12,7 @@
 #include "Classes/Utilites/DatModule.h"
 #include "Classes/Utilites/LayoutReaderHelper.h"
 #include "Classes/Utilites/SndModule.h"
+#include "base/Log.h"
 #include "engine/scene/NotificationCenter.h"
 
 namespace tarvo {
@@ -128,9 +129,10 @@ void GameScene::playRoundsBegin() {
 }
 
 void GameScene::playRoundsEnd() {
+    Log::debug("round end");
     DatModule& data = DatModule::sharedDatModule();
     const JsonValue& record = data.battleData;
-    const bool won = record["result"]["status"].asInt() == 1;
+    const bool won = isBattleWon(record);
     if (won && m_sceneId != SCENE_ID_BOSS) {
         showVictory(record);
     } else {

@@ -32,8 +32,10 @@ public:
     GameOpp* getOpp() const { return m_opp; }
 
     // The player or the treasure that the step has met.
+    const JsonValue& getEventData() const { return m_eventData; }
     void setEventData(JsonValue data) { m_eventData = std::move(data); }
     // The delta that waits for the treasure to be taken, or for the replay to end.
+    const JsonValue& getBaseData() const { return m_baseData; }
     void setBaseData(JsonValue delta) { m_baseData = std::move(delta); }
 
     void addOpp(const JsonValue& data, BATTLE_EVENT_TYPE type);

@@ -39,9 +39,15 @@ constexpr float kHopDegrees = 4;
 constexpr float kChangeSeconds = 0.3f;
 constexpr float kVanishedScale = 0.1f;
 
-ProgressBar* addBloodBar(Node& frame, int tag, int percentage) {
+constexpr int kShadeActionTag = 1;
+constexpr float kShadeSeconds = 0.2f;
+constexpr float kShadedLight = 140;  // of 255
+constexpr float kBossScale = 1.6f;
+
+// Not cut to whole percents, so that a boss who is all but beaten still shows some blood.
+ProgressBar* addBloodBar(Node& frame, int tag, int hp, int maxHp) {
     ProgressBar* bar = addProgressBar(frame, "ui_battle_blood.png", tag);
-    bar->setPercentage(static_cast<float>(percentage));
+    bar->setPercentage(maxHp > 0 ? static_cast<float>(1.0 * kFullBar * std::clamp(hp, 0, maxHp) / maxHp) : 0);
     return bar;
 }
 
@@ -54,9 +60,11 @@ int bloodPercentage(int hp, int maxHp) {
 
 void GameSoldier::bind(Binder& b) {
     b.member("m_dustPane", m_dustPane);
+    b.member("m_figure", m_figure);
     b.member("m_rod", m_rod);
     b.member("m_sodierSprite", m_sodierSprite);
     b.member("m_SamuriShadow", m_SamuriShadow);
+    b.member("m_SodierBuffBar", m_SodierBuffBar);
     b.member("m_SodierBloodBar", m_SodierBloodBar);
     b.member("m_sodierTypeLayer", m_sodierTypeLayer);
     b.member("infoNode", infoNode);
@@ -65,21 +73,27 @@ void GameSoldier::bind(Binder& b) {
 
 void GameSoldier::revalidate(const JsonValue& general) {
     const int sid = general["sid"].asInt();
-    m_soldierID = general["id"].asString();
-    m_soldierType = static_cast<SOLDIER_TYPE>(getUnitByID(&DatModule::wjbase, sid)["solidertype"].parseInt());
+    setsoldierID(general["id"].asString());
+    setSoldierType(static_cast<SOLDIER_TYPE>(getUnitByID(&DatModule::wjbase, sid)["solidertype"].parseInt()));
     m_sodierSprite->setFrame(GamePlayerMgr::getSamuriBattleImgFrameBySid(sid));
     m_sodierSprite->setFlipX(m_actorType == ACTOR_ENEMY);
 
     const int hp = general["hp"].asInt();
     m_maxHp = general.has("max_hp") ? general["max_hp"].asInt() : hp;
-    m_bloodTrail = addBloodBar(*m_SodierBloodBar, kBloodTag - 1, bloodPercentage(hp, m_maxHp));
-    m_blood = addBloodBar(*m_SodierBloodBar, kBloodTag, bloodPercentage(hp, m_maxHp));
+    m_bloodTrail = addBloodBar(*m_SodierBloodBar, kBloodTag - 1, hp, m_maxHp);
+    m_blood = addBloodBar(*m_SodierBloodBar, kBloodTag, hp, m_maxHp);
     m_blood->setColor(m_actorType == ACTOR_PLAYER ? kPlayerBlood : kEnemyBlood);
 
     auto* troopIcon = create<Sprite>(GamePlayerMgr::getSamuriTypeFrameBySid(sid));
     troopIcon->setAnchor({0, 0});
     m_sodierTypeLayer->addChild(troopIcon);
+    revalidateBuff();
     infoNode->revalidate(general);
+}
+
+// No skill leaves a lasting mark.
+void GameSoldier::revalidateBuff() {
+    m_SodierBuffBar->setVisible(false);
 }
 
 void GameSoldier::showAllInfo(const AffectedRecord& hit) {
@@ -144,6 +158,23 @@ void GameSoldier::showSamuriInfo() {
 
 void GameSoldier::hideSamuriInfo() {
     infoNode->setVisible(false);
+}
+
+void GameSoldier::setShaded(bool shaded) {
+    const float from = m_sodierSprite->color().r;
+    const float to = shaded ? kShadedLight : kWhite.r;
+    const auto tint = [this, from, to](Node&, float share) {
+        const auto light = static_cast<std::uint8_t>(std::lerp(from, to, share));
+        m_sodierSprite->setColor({light, light, light});
+    };
+    stopAction(kShadeActionTag);
+    runAction(Act::tween(kShadeSeconds, tint), kShadeActionTag);
+}
+
+void GameSoldier::enlarge() {
+    for (Node* part : std::initializer_list<Node*>{m_figure, m_SamuriShadow}) {
+        part->setScale(part->scaleX() * kBossScale);
+    }
 }
 
 void GameSoldier::enableBreathe() {

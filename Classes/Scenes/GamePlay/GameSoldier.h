@@ -23,20 +23,29 @@ public:
     void setsoldierPosIndex(int position) { m_soldierPosIndex = position; }
     void revalidate(const JsonValue& general);
 
+    ACTOR_TYPE getactorType() const { return m_actorType; }
+    int getsoldierPosIndex() const { return m_soldierPosIndex; }
     const std::string& getsoldierID() const { return m_soldierID; }
+    void setsoldierID(std::string id) { m_soldierID = std::move(id); }
     SOLDIER_TYPE getSoldierType() const { return m_soldierType; }
+    void setSoldierType(SOLDIER_TYPE type) { m_soldierType = type; }
+    PLAYER_STATE getSoldierState() const { return m_soldierState; }
     void setSoldierState(PLAYER_STATE state) { m_soldierState = state; }
     ProgressBar* getBloodProgressTimer() const { return m_blood; }
 
     // Each ends in one notification: SkillReleased, SkillSuffered and ExpShown.
-    void runAtkAnimation(int skillId);
-    void runAtkedAnimation(const AffectedRecord& hit, int skillId, SOLDIER_TYPE attackerType);
+    void runAtkAnimation(const ReleaseRecord& release);
+    void runAtkedAnimation(const AffectedRecord& hit);
     void showExp(const std::string& text, bool levelUp, const JsonValue& general);
     void resurgence();
 
     void showSamuriInfo();
     void hideSamuriInfo();
 
+    // Out of the lamp's light, while others fight.
+    void setShaded(bool shaded);
+    // A boss towers over the army that faces him.
+    void enlarge();
     void enableBreathe();
     void hop(int times, float secondsEach);
     // The dust of the march.
@@ -51,6 +60,7 @@ private:
 
     void bind(Binder& b) override;
     void onShowInfo();
+    void revalidateBuff();
     void disableBreathe();
     void showAllInfo(const AffectedRecord& hit);
     void updateBlood(int hp, int maxHp);
@@ -61,10 +71,15 @@ private:
     void sway(float degrees, float outSeconds, float backSeconds);
 
     // GameSoldierEffects.cpp
+    void playSkillEffect(int skillId, Role role);
+    void playGeneralEffectBySoldierType(SOLDIER_TYPE type, Role role);
     void playEffect(const JsonValue& row, Role role);
     void showHpText(int change);
     // `onEnd` runs on the label just before its removal.
     void showTextOnSoldier(const std::string& text, Color color, Action* onEnd = nullptr);
+    void postReleaseSkillEndNotifiCation();
+    void postAffectedSkillEndNotifiCation();
+    void showExpOver();
 
     ACTOR_TYPE m_actorType = ACTOR_PLAYER;
     std::string m_soldierID;
@@ -75,9 +90,11 @@ private:
     bool m_isDead = false;
 
     Ref<Node> m_dustPane;  // apart from the unit, whose level-up effect takes the same tag
+    Ref<Node> m_figure;    // gives rod and puppet their size
     Ref<Node> m_rod;       // carries the puppet, and turns about its feet
     Ref<Sprite> m_sodierSprite;
     Ref<Sprite> m_SamuriShadow;
+    Ref<Layer> m_SodierBuffBar;
     Ref<Sprite> m_SodierBloodBar;
     Ref<ProgressBar> m_blood;
     Ref<ProgressBar> m_bloodTrail;  // lags behind, to show how much a blow took

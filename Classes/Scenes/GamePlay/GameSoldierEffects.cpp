@@ -7,6 +7,7 @@
 #include "Classes/Scenes/GamePlay/SamuriInfo.h"
 #include "Classes/Utilites/DatModuleUtil.h"
 #include "Classes/Utilites/Effects.h"
+#include "base/Log.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Values.h"
 #include "engine/scene/BitmapLabel.h"
@@ -32,6 +33,7 @@ constexpr float kRecoilDegrees = -16;
 
 constexpr int kHpTextTag = 3000;
 constexpr float kHpTextDelay = 0.1f;
+constexpr float kHpTextRiseSeconds = 1.05f;
 constexpr float kHpTextRise = 30;
 constexpr float kHpTextScale = 1.2f;
 constexpr int kTextZ = 10000;
@@ -41,9 +43,14 @@ constexpr float kTextRise = 20;
 constexpr float kTextEntrySeconds = 0.3f;
 constexpr float kTextSeconds = 1.5f;
 constexpr Color kTextOutline{28, 16, 13};
+constexpr float kTextOutlineWidth = 3;
 constexpr Color kExpColor{1, 222, 204};
 
 constexpr std::string_view kNone = "0";
+
+std::string_view nameOf(ACTOR_TYPE side) {
+    return side == ACTOR_PLAYER ? "player" : "enemy";
+}
 
 std::string_view troopEffectId(SOLDIER_TYPE type) {
     switch (type) {
@@ -55,11 +62,9 @@ std::string_view troopEffectId(SOLDIER_TYPE type) {
     return {};
 }
 
-// The "efflab" row of a skill or of that troop's plain attack; null for a skill without an effect.
-const JsonValue& effectRow(int skillId, SOLDIER_TYPE troop) {
-    if (skillId == kPlainAttack) return getUnitByID(&DatModule::efflab, troopEffectId(troop));
-    const std::string& id = getUnitByID(&DatModule::skillbase, skillId)["effect"].asString();
-    return id == kNone ? JsonValue::null() : getUnitByID(&DatModule::efflab, id);
+// A row of "efflab", or kNone.
+const std::string& skillEffectId(int skillId) {
+    return getUnitByID(&DatModule::skillbase, skillId)["effect"].asString();
 }
 
 Action* jolt(float distance) {
@@ -71,34 +76,62 @@ Action* shake() {
                        kShakes);
 }
 
-Action* post(const char* notification) {
-    return Act::perform([notification](Node&) { NotificationCenter::shared().post(notification); });
-}
-
 }  // namespace
 
-void GameSoldier::runAtkAnimation(int skillId) {
-    if (skillId != kPlainAttack) {
+void GameSoldier::runAtkAnimation(const ReleaseRecord& release) {
+    const int skillId = release.skillId;
+    Action* rest = Act::sequence(
+        {Act::delay(kRestSeconds), Act::call(this, &GameSoldier::postReleaseSkillEndNotifiCation)});
+    if (skillId == kPlainAttack) {
+        if (release.hasEffect) playGeneralEffectBySoldierType(m_soldierType, Role::Attacker);
+    } else {
         NotificationCenter::shared().post(Notification::ShowSkillDesc,
                                           create<StringObject>(stringForInt(skillId)));
         showTextOnSoldier(getString(getUnitByID(&DatModule::skillbase, skillId)["name"].asString()), kWhite);
+        if (!release.hasEffect) {
+            runAction(rest);
+            return;
+        }
+        playSkillEffect(skillId, Role::Attacker);
     }
-    playEffect(effectRow(skillId, m_soldierType), Role::Attacker);
     sway(kLungeDegrees, 2 * kJoltSeconds, kRestSeconds);
     const float lunge = facing() * kLungeDistance;
-    runAction(Act::sequence(
-        {jolt(lunge), jolt(-lunge), Act::delay(kRestSeconds), post(Notification::SkillReleased)}));
+    runAction(Act::sequence({jolt(lunge), jolt(-lunge), rest}));
 }
 
-void GameSoldier::runAtkedAnimation(const AffectedRecord& hit, int skillId, SOLDIER_TYPE attackerType) {
+void GameSoldier::runAtkedAnimation(const AffectedRecord& hit) {
     showAllInfo(hit);
-    const JsonValue& row = effectRow(skillId, attackerType);
-    const bool showsEffect = skillId == kPlainAttack || hit.hitFlag == 1;
-    const bool shakes = showsEffect ? !row.isNull() : hit.hitFlag != 0;
-    if (showsEffect) playEffect(row, Role::Target);
+    bool shakes = true;
+    if (hit.skillId == kPlainAttack) {
+        playGeneralEffectBySoldierType(hit.attackerType, Role::Target);
+    } else if (hit.hitFlag == 1) {
+        playSkillEffect(hit.skillId, Role::Target);
+        shakes = skillEffectId(hit.skillId) != kNone;
+    } else {
+        shakes = hit.hitFlag != 0;
+    }
     if (shakes && hit.hpChange < 0) sway(kRecoilDegrees, 2 * kJoltSeconds, kRestSeconds);
-    runAction(Act::sequence(
-        {shakes ? shake() : nullptr, Act::delay(kRestSeconds), post(Notification::SkillSuffered)}));
+    runAction(Act::sequence({shakes ? shake() : nullptr, Act::delay(kRestSeconds),
+                             Act::call(this, &GameSoldier::postAffectedSkillEndNotifiCation)}));
+}
+
+void GameSoldier::postReleaseSkillEndNotifiCation() {
+    Log::debug("{} atk end", nameOf(m_actorType));
+    NotificationCenter::shared().post(Notification::SkillReleased);
+}
+
+void GameSoldier::postAffectedSkillEndNotifiCation() {
+    Log::debug("{} atked end", nameOf(m_actorType));
+    NotificationCenter::shared().post(Notification::SkillSuffered);
+}
+
+void GameSoldier::playSkillEffect(int skillId, Role role) {
+    const std::string& id = skillEffectId(skillId);
+    if (id != kNone) playEffect(getUnitByID(&DatModule::efflab, id), role);
+}
+
+void GameSoldier::playGeneralEffectBySoldierType(SOLDIER_TYPE type, Role role) {
+    playEffect(getUnitByID(&DatModule::efflab, troopEffectId(type)), role);
 }
 
 void GameSoldier::playEffect(const JsonValue& row, Role role) {
@@ -131,7 +164,7 @@ void GameSoldier::showHpText(int change) {
                                        change < 0 ? "fnt/subBlood.fnt" : "fnt/addBlood.fnt");
     number->setPosition({size().width / 2, size().height});
     addChild(number, kHpTextTag, kHpTextTag);
-    Action* rise = Act::together({Act::moveBy(0.7f * kTextSeconds, {0, kHpTextRise})->eased(Ease::out(2)),
+    Action* rise = Act::together({Act::moveBy(kHpTextRiseSeconds, {0, kHpTextRise})->eased(Ease::out(2)),
                                   Act::scaleTo(kTextSeconds / 2, kHpTextScale)->eased(Ease::backOut)});
     number->runAction(
         Act::sequence({Act::delay(kHpTextDelay), rise, Act::fadeOut(kTextSeconds / 2), UxRemove::action()}));
@@ -141,7 +174,7 @@ void GameSoldier::showTextOnSoldier(const std::string& text, Color color, Action
     auto* label = create<Label>(text, "Helvetica-Bold", kTextSize);
     label->setColor(color);
     label->setOpacity(0);
-    label->setOutline(kTextOutline, 3);
+    label->setOutline(kTextOutline, kTextOutlineWidth);
     label->setPosition({size().width / 2, size().height + kTextGap});
     addChild(label, kTextZ);
     label->runAction(
@@ -150,10 +183,14 @@ void GameSoldier::showTextOnSoldier(const std::string& text, Color color, Action
 }
 
 void GameSoldier::showExp(const std::string& text, bool levelUp, const JsonValue& general) {
-    showTextOnSoldier(text, kExpColor, post(Notification::ExpShown));
+    showTextOnSoldier(text, kExpColor, Act::call(this, &GameSoldier::showExpOver));
     if (!levelUp) return;
     infoNode->revalidate(general);
     GamePlayerMgr::playEffectOn(this, "levelup_anim", {});
+}
+
+void GameSoldier::showExpOver() {
+    NotificationCenter::shared().post(Notification::ExpShown);
 }
 
 void GameSoldier::runGoForwardAnim() {

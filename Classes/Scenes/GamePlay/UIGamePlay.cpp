@@ -5,6 +5,7 @@
 #include "Classes/Constants/TutorialKey.h"
 #include "Classes/Manager/GameManager.h"
 #include "Classes/Manager/GamePlayerMgr.h"
+#include "Classes/Scenes/GamePlay/BattleRecord.h"
 #include "Classes/Scenes/GamePlay/GameOpp.h"
 #include "Classes/Scenes/GamePlay/GamePlayer.h"
 #include "Classes/Scenes/GamePlay/GameScene.h"
@@ -85,6 +86,7 @@ void UIGamePlay::onEnter() {
     m_TopView->initPlayerInfo();
     m_TopView->m_goStore->setVisible(false);
     revalidate(nullptr);
+    hideSkillDescPane();
     setAnimSpeed(m_animSpeed);
     setAutoBattle(false);
     setAutoFeed(false);
@@ -127,8 +129,9 @@ void UIGamePlay::enterStageWalk() {
 
 void UIGamePlay::onEnterFinished() {
     auto& game = GameManager::sharedGameManager();
-    if (!game.isTutorialDoneBykey(TutorialKey::Battle))
+    if (!game.isTutorialDoneBykey(TutorialKey::Battle)) {
         game.startTutorialPhase(TutorialKey::Battle, kTutorialMainButtonStep);
+    }
 }
 
 void UIGamePlay::onExit() {
@@ -230,7 +233,7 @@ void UIGamePlay::goNextStep() {
     }
     Scheduler::shared().setTimeScale(1);
     setGameViewState(GAME_VIEW_BUSY);
-    const bool won = DatModule::sharedDatModule().battleData.get("result")["status"].asInt() == 1;
+    const bool won = isBattleWon(DatModule::sharedDatModule().battleData);
     showBattleEndAnim(won, won ? &UIGamePlay::showPerfectAward : &UIGamePlay::endBattle);
 }
 

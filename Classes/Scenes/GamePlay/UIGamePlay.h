@@ -37,6 +37,7 @@ public:
     UIGamePlay();
 
     // The stage id, or in a boss fight the uid of the boss's owner.
+    int getParamId() const { return m_paramId; }
     void setParamId(int id) { m_paramId = id; }
     BATTLE_EVENT_TYPE getCurEventType() const { return m_curEventType; }
     void setCurEventType(BATTLE_EVENT_TYPE type) { m_curEventType = type; }
@@ -125,8 +126,10 @@ private:
     void showPerfectAward();
     Label* addFloatingText(const std::string& text);
     void showAutoText(const std::string& text);
+    void callAfterShowText();
     void showAlertText(const std::string& text);
     void setSkillDesc(Object* skillId);
+    void hideSkillDescPane();
 
     Ref<MainTop> m_TopView;
     Ref<ControlButton> m_btnExplore, m_ExitBattleBtn, m_changeTeam;

@@ -19,8 +19,8 @@ namespace {
 
 // Stamina and challenge points are spent at once, while the rest of a delta waits for its show.
 void takeUserValue(const JsonValue& delta, std::string_view key) {
-    if (delta["user"].has(key))
-        DatModule::sharedDatModule().userData["user"][key] = delta["user"][key].asInt();
+    if (!delta["user"].has(key)) return;
+    DatModule::sharedDatModule().userData["user"][key] = delta["user"][key].asInt();
 }
 
 // Too little stamina or too few challenge points.

@@ -25,6 +25,9 @@ constexpr int kPopupTag = 5;
 constexpr int kFloatingTextTag = 999;
 constexpr float kTextSeconds = 1.5f;
 constexpr float kTextScale = 1.2f;
+constexpr float kAutoTextRise = 20;
+constexpr float kAlertTextRise = 30;
+constexpr Color kTextColor{255, 255, 0};
 constexpr int kMostNamedItems = 2;
 
 // A boss slides in, poses between the two effects of his intro, and slides on.
@@ -113,9 +116,8 @@ NUIEffectsView* UIGamePlay::addEffectsView() {
 void UIGamePlay::showBattleEndAnim(bool won, void (UIGamePlay::*onEnd)()) {
     GamePlayerMgr::sharedPlayer().setIsBattleLose(!won);
     NUIEffectsView& view = *addEffectsView();
-    if (playEffect(view, won ? "win_battle_anim" : "lose_battle_anim", {this, onEnd}) ==
-        NUIEffectsView::kNoEffect)
-        return (this->*onEnd)();
+    const int effect = playEffect(view, won ? "win_battle_anim" : "lose_battle_anim", {this, onEnd});
+    if (effect == NUIEffectsView::kNoEffect) return (this->*onEnd)();
     addCaption(view, getString(won ? "battle_victory" : "battle_defeat"), kEndCaptionDelay,
                kEndCaptionSeconds);
 }
@@ -128,8 +130,9 @@ void UIGamePlay::showBossAnim(int sid, const std::string& name) {
     const int inFront = playEffect(view, name + "2", onEnd);
     if (behind == NUIEffectsView::kNoEffect && inFront == NUIEffectsView::kNoEffect) return hideBossAnim();
     addBossFigure(view, sid, behind + kBossAboveEffect);
-    if (const Samuri* boss = Samuri::createWithSid(stringForInt(sid)))
+    if (const Samuri* boss = Samuri::createWithSid(stringForInt(sid))) {
         addCaption(view, boss->getSamuriName(), kBossSlideSeconds, kBannerSeconds);
+    }
 }
 
 void UIGamePlay::hideBossAnim() {
@@ -186,7 +189,7 @@ Label* UIGamePlay::addFloatingText(const std::string& text) {
     constexpr float kFontSize = 24;
     constexpr float kOutlineWidth = 3;
     auto* label = create<Label>(text, "Helvetica-Bold", kFontSize);
-    label->setColor({255, 255, 0});
+    label->setColor(kTextColor);
     label->setOutline(kBlack, kOutlineWidth);
     label->setPosition(size().center());
     addChild(label, kFloatingTextTag, kFloatingTextTag);
@@ -195,16 +198,20 @@ Label* UIGamePlay::addFloatingText(const std::string& text) {
 
 // Stands in for a popup, so the step goes on when it has faded.
 void UIGamePlay::showAutoText(const std::string& text) {
-    Action* rise =
-        Act::together({Act::moveBy(kTextSeconds, {0, 20}), Act::scaleTo(0.3f * kTextSeconds, kTextScale)});
+    Action* rise = Act::together(
+        {Act::moveBy(kTextSeconds, {0, kAutoTextRise}), Act::scaleTo(0.3f * kTextSeconds, kTextScale)});
     addFloatingText(text)->runAction(
-        Act::sequence({rise, Act::fadeOut(0.5f * kTextSeconds), Act::call(&battle(), &GameScene::stepEnd),
-                       UxRemove::action()}));
+        Act::sequence({rise, Act::fadeOut(0.5f * kTextSeconds),
+                       Act::call(this, &UIGamePlay::callAfterShowText), UxRemove::action()}));
+}
+
+void UIGamePlay::callAfterShowText() {
+    battle().stepEnd();
 }
 
 void UIGamePlay::showAlertText(const std::string& text) {
-    Action* rise = Act::together(
-        {Act::moveBy(0.7f * kTextSeconds, {0, 30}), Act::scaleTo(0.2f * kTextSeconds, kTextScale)});
+    Action* rise = Act::together({Act::moveBy(0.7f * kTextSeconds, {0, kAlertTextRise}),
+                                  Act::scaleTo(0.2f * kTextSeconds, kTextScale)});
     addFloatingText(text)->runAction(
         Act::sequence({rise, Act::fadeOut(0.4f * kTextSeconds), UxRemove::action()}));
 }
@@ -215,7 +222,12 @@ void UIGamePlay::setSkillDesc(Object* skillId) {
     if (!skill || skill->getSkillDesc() == "0") return;
     m_skillDesc->setString(skill->getSkillName() + ":" + skill->getSkillDesc());
     m_skillDescPane->stopAllActions();
-    m_skillDescPane->runAction(Act::sequence({Act::show(), showFor(kBannerSeconds), Act::hide()}));
+    m_skillDescPane->runAction(Act::sequence(
+        {Act::show(), showFor(kBannerSeconds), Act::call(this, &UIGamePlay::hideSkillDescPane)}));
+}
+
+void UIGamePlay::hideSkillDescPane() {
+    m_skillDescPane->setVisible(false);
 }
 
 }  // namespace tarvo

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/Utilites/DatModuleUtil.h"
+#include "base/Log.h"
 
 namespace tarvo {
 namespace {
@@ -17,17 +18,28 @@ const JsonValue& stageProgress(const std::string& stageId) {
     return reachedStages()[stageId];
 }
 
-std::vector<StageChapter> reachedChapters(int stageType) {
-    std::vector<StageChapter> chapters;
+StageDict indexReachedStages() {
+    StageDict index;
     for (const auto& [stageId, progress] : reachedStages().asObject()) {
         const JsonValue& row = getUnitByID(&DatModule::stagelist, stageId);
-        if (row["stagetype"].parseInt() != stageType) continue;
+        std::vector<StageChapter>& chapters = index[row["stagetype"].parseInt()];
         const std::string& chapterId = row["chapter"].asString();
         auto chapter = std::ranges::find(chapters, chapterId, &StageChapter::id);
         if (chapter == chapters.end()) chapter = chapters.insert(chapter, {chapterId, {}});
         chapter->stageIds.push_back(stageId);
     }
-    return chapters;
+    return index;
+}
+
+void logStageDict(const StageDict& index) {
+    for (const auto& [type, chapters] : index) {
+        Log::debug("type={}", type);
+        for (const StageChapter& chapter : chapters) {
+            Log::debug("chaptor--{}", chapter.id);
+            for (const std::string& stageId : chapter.stageIds) Log::debug("id---{}", stageId);
+        }
+        Log::debug("----------------------");
+    }
 }
 
 }  // namespace tarvo

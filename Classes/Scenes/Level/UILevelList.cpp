@@ -40,6 +40,8 @@ void UILevelList::bind(Binder& b) {
 
 void UILevelList::onEnter() {
     if (!m_progressTimer) m_progressTimer = addProgressBar(*m_progressBar, "ui_level_p_inline.png");
+    m_stageDict = indexReachedStages();
+    logStageDict(m_stageDict);
     openTab(kStoryType);
 }
 
@@ -54,14 +56,15 @@ void UILevelList::onShowLevelList(Object* tab) {
 
 void UILevelList::openTab(int stageType) {
     for (auto* tab : m_tabs->childrenOfType<ControlButton>()) tab->setEnabled(tab->tag() != stageType);
-    m_chapters = reachedChapters(stageType);
-    m_emptyHint->setVisible(m_chapters.empty());
-    m_details->setVisible(!m_chapters.empty());
-    m_StartBattleBtn->setEnabled(!m_chapters.empty());
-    if (m_chapters.empty()) {
+    m_curStageType = stageType;
+    const auto& chapters = openChapters();
+    m_emptyHint->setVisible(chapters.empty());
+    m_details->setVisible(!chapters.empty());
+    m_StartBattleBtn->setEnabled(!chapters.empty());
+    if (chapters.empty()) {
         showNoStages();
     } else {
-        showChaptorContent(m_chapters.size() - 1);
+        showChaptorContent(chapters.size() - 1);
     }
 
     GameManager& game = GameManager::sharedGameManager();
@@ -72,7 +75,7 @@ void UILevelList::openTab(int stageType) {
 
 void UILevelList::onScrollFormationGroup(Object* button) {
     const std::size_t page = button == m_nextChaptorBtn.get() ? m_page + 1 : m_page - 1;
-    if (page < m_chapters.size()) showChaptorContent(page);
+    if (page < openChapters().size()) showChaptorContent(page);
 }
 
 void UILevelList::showNoStages() {
@@ -84,30 +87,31 @@ void UILevelList::showNoStages() {
 }
 
 void UILevelList::showChaptorContent(std::size_t page) {
+    const auto& chapters = openChapters();
     m_page = page;
     m_prevChaptorBtn->setVisible(page > 0);
-    m_nextChaptorBtn->setVisible(page + 1 < m_chapters.size());
+    m_nextChaptorBtn->setVisible(page + 1 < chapters.size());
 
-    const JsonValue& chapter = getUnitByID(&DatModule::chapter, m_chapters[page].id);
+    const JsonValue& chapter = getUnitByID(&DatModule::chapter, chapters[page].id);
     m_chaptorTitle->setString(chapter["chapter_name"].asString());
     m_chaptorView->setPicture(fmt::format("ui/chapter_{}.png", chapter["picture"].asString()));
 
     m_LevelListPane->clear();
-    for (const std::string& stageId : m_chapters[page].stageIds) {
+    for (const std::string& stageId : chapters[page].stageIds) {
         auto* cell =
             LayoutReaderHelper::createLayer<LevelNode>("node_levelList", this, m_LevelListPane->size());
         if (!cell) continue;
         m_LevelListPane->appendChild(cell);
         cell->revalidate(getUnitByID(&DatModule::stagelist, stageId));
-        if (stageId == m_chapters[page].stageIds.back()) onShowLevelDropList(*cell);
+        if (stageId == chapters[page].stageIds.back()) onShowLevelDropList(*cell);
     }
     m_LevelListPane->setScrollEnd();
 }
 
 void UILevelList::onShowLevelDropList(LevelNode& cell) {
-    if (m_selectedNode) m_selectedNode->setSelected(false);
+    if (m_selectedNode) setItemNorm(*m_selectedNode);
     m_selectedNode = &cell;
-    cell.setSelected(true);
+    setItemSelected(cell);
     showStageDetails(cell.stageId());
 }
 

@@ -24,16 +24,20 @@ private:
     void bind(Binder& b) override;
     void onEnter() override;
 
+    const std::vector<StageChapter>& openChapters() { return m_stageDict[m_curStageType]; }
     void openTab(int stageType);
     void showChaptorContent(std::size_t page);
     void showNoStages();
+    static void setItemNorm(LevelNode& cell) { cell.setSelected(false); }
+    static void setItemSelected(LevelNode& cell) { cell.setSelected(true); }
     void showStageDetails(const std::string& stageId);
 
     void onShowLevelList(Object* tab);
     void onScrollFormationGroup(Object* button);
     void onStartBattle();
 
-    std::vector<StageChapter> m_chapters;  // of the open tab
+    StageDict m_stageDict;
+    int m_curStageType = 0;
     std::size_t m_page = 0;
     Ref<LevelNode> m_selectedNode;
 

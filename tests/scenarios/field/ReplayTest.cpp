@@ -11,6 +11,7 @@
 #include "Classes/Utilites/DatModuleUtil.h"
 #include "engine/scene/NotificationCenter.h"
 #include "engine/scene/ProgressBar.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/Stage.h"
 #include "tests/support/Scenario.h"
 
@@ -115,6 +116,30 @@ TEST_F(Field, AHitShowsItsNumberOnceTheAttackHasEnded) {
     wait(2);
     EXPECT_FALSE(isShown("BitmapLabel"));
     EXPECT_EQ(findAll("GameOpp #m_SodierBloodBar").size(), 1u) << "the fallen one has lost his bar";
+}
+
+TEST_F(Field, BystandersStandInTheShadeUntilTheReplayEnds) {
+    const auto isLit = [this](const char* position) {
+        return find<Sprite>(fmt::format("{} #m_sodierSprite", position))->color() == kWhite;
+    };
+    begin(R"([{"u": [[0], [0]], "c": [[0], [-1], [[[1, 1, -9, 0, 0, 291, 300]]]]}])");
+    wait(kAttack);
+    EXPECT_TRUE(isLit("GamePlayer @1"));
+    EXPECT_TRUE(isLit("GameOpp @2"));
+    EXPECT_FALSE(isLit("GameOpp @4"));
+    wait(2);
+    EXPECT_TRUE(isLit("GameOpp @4"));
+}
+
+TEST_F(Field, ASkillWithoutItsEffectIsOnlyNamed) {
+    const auto released = createRef<Counter>(Notification::SkillReleased);
+    player->runAtkAnimation({.attacker = {ACTOR_PLAYER, 1}, .skillId = 101, .hasEffect = false});
+    wait(kPause - 2 * kOneFrame);
+    EXPECT_TRUE(isShown(showing(text(getUnitByID(&DatModule::skillbase, 101)["name"].asString()))));
+    EXPECT_FALSE(isShown("HierarchicalSprite"));
+    EXPECT_EQ(released->count, 0);
+    wait(3 * kOneFrame);
+    EXPECT_EQ(released->count, 1);
 }
 
 TEST_F(Field, WhatIsMalformedIsSkippedAndTheRestIsPlayed) {

@@ -13,6 +13,7 @@ class SamuriCard;
 class GameFriend final : public LayoutLayer {
 public:
     // {"sid", "name", "status", "uid"}; set before the popup is shown.
+    const JsonValue& getFriendData() const { return m_friendData; }
     void setFriendData(JsonValue record) { m_friendData = std::move(record); }
 
 private:

@@ -8,6 +8,7 @@
 #include "Classes/Utilites/SndModule.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Label.h"
+#include "engine/widgets/ControlButton.h"
 
 #include <fmt/core.h>
 
@@ -31,7 +32,7 @@ void GameTreasure::bind(Binder& b) {
     b.member("m_ItemTitle", m_ItemTitle);
     b.member("m_ItemDesc", m_ItemDesc);
     b.member("m_rays", m_rays);
-    b.control("onOk", &GameTreasure::onOk);
+    b.member("m_OkBtn", m_OkBtn);
 }
 
 void GameTreasure::onLayoutLoaded() {
@@ -70,8 +71,8 @@ void GameTreasure::revalidateBattleFinishItem() {
     }
 }
 
-void GameTreasure::onOk() {
-    m_onOk();
+void GameTreasure::setTarget(ButtonCallback onOk) {
+    m_OkBtn->addHandler([onOk = std::move(onOk)](Object*, ControlEvent) { onOk(); });
 }
 
 void GameTreasure::onConfirm() {

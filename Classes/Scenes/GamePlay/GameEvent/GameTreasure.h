@@ -9,14 +9,17 @@
 
 namespace tarvo {
 
+class ControlButton;
 class ItemCard;
 class Label;
 
 class GameTreasure final : public LayoutLayer {
 public:
     // Item id -> count.
+    const JsonValue& getItemData() const { return m_itemData; }
     void setItemData(JsonValue items) { m_itemData = std::move(items); }
     // The delta that taking the treasure merges.
+    const JsonValue& getUpdateServerData() const { return m_updateServerData; }
     void setUpdateServerData(JsonValue delta) { m_updateServerData = std::move(delta); }
     // "clear" or "drop".
     void setItermTitle(std::string_view kind);
@@ -27,20 +30,19 @@ public:
     void revalidateItem();
     // Shows up to two items; OK then does what setTarget() says.
     void revalidateBattleFinishItem();
-    void setTarget(ButtonCallback onOk) { m_onOk = std::move(onOk); }
+    void setTarget(ButtonCallback onOk);
 
 private:
     void bind(Binder& b) override;
     void onLayoutLoaded() override;
-    void onOk();
     void onConfirm();
 
     Ref<ItemCard> m_ItemNode, m_ItemNode1, m_ItemNode2;
     Ref<Label> m_ItemTitle, m_ItemDesc;
+    Ref<ControlButton> m_OkBtn;
     Ref<Node> m_rays;
     JsonValue m_itemData;
     JsonValue m_updateServerData;
-    ButtonCallback m_onOk;
 };
 
 }  // namespace tarvo
