@@ -31,7 +31,7 @@ void scrollList(benchmark::State& state) {
 const Figure kOpenList = opening("the list with 500 generals", LAYER_ID_SAMURILIST, collect<kMany>);
 const Figure kOpenFormation =
     opening("the formation editor with 500 generals", LAYER_ID_SAMURI_FORMATION, collect<kMany>);
-const Figure kOpenMerge = opening<LAYER_ID_SAMURISYN>("the merge screen");
+const Figure kOpenMerge = opening("the merge screen with 500 generals", LAYER_ID_SAMURISYN, collect<kMany>);
 const Figure kScroll({"a scrolling frame with 500 generals", scrollList<kMany>},
                      {"with 20", scrollList<kFew>}, 1.5);
 
