@@ -34,6 +34,7 @@
 #include "Classes/Scenes/store/UILotteryCard.h"
 #include "Classes/Scenes/store/UIProps.h"
 #include "Classes/Scenes/store/UIStore.h"
+#include "Classes/Scenes/tutorial/TutorialGuide.h"
 #include "Classes/Utilites/LayoutReaderHelper.h"
 
 namespace tarvo {
@@ -97,6 +98,7 @@ Screens gameScreens() {
     screens.menus[LAYER_ID_REWARDBOX] = fromLayout("menu_rewardBox", &UIRewardBox::becomeMenuScreen);
 
     // Tutorial.
+    screens.tutorialGuide = fromLayout<TutorialGuide>("tutorial_guide");
 
     return screens;
 }

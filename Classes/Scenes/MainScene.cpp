@@ -42,6 +42,8 @@ void MainScene::bind(Binder& b) {
 void MainScene::onLayoutLoaded() {
     auto& notifications = NotificationCenter::shared();
     notifications.observe(this, &MainScene::revalidate, Notification::UiUpdate);
+    notifications.observe(this, &MainScene::popUpEntryNameView, TutorialKey::Name);
+    notifications.observe(this, &MainScene::popUpMap, TutorialKey::Area);
     notifications.observe(this, &MainScene::endToutorial, TutorialKey::End);
 }
 

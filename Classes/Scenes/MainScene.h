@@ -1,6 +1,7 @@
 // The hub between battles: the status bar, one menu screen, the bottom bar, and the popups over them.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "Classes/Manager/ScreenRoles.h"
@@ -8,6 +9,7 @@
 
 namespace tarvo {
 
+class CallReply;
 class Label;
 class MainBottom;
 class MainTop;
@@ -35,6 +37,8 @@ public:
 
     // MainSceneChain.cpp: leads on to whatever is due next when the home layer comes up.
     void popUpTutorial();
+    void updateArea() { popUpTutorial(); }
+    void requestSetNameComplete(const CallReply& reply);
 
     Ref<Layer> m_centerPane;
     Ref<MainTop> m_TopView;
@@ -52,7 +56,16 @@ private:
     void revalidate(Object* notice);
     void showBoardcast();
     void popUpBattleLoseUI();
+    void popUpEntryNameView();
+    void popUpMap();
     void endToutorial();
+
+    // MainSceneReceipts.cpp
+    void verifyPurchase();
+    void onPlaceOrder(const CallReply& reply);
+    void onFinishedOrder(const CallReply& reply);
+
+    std::optional<int> m_replayedSlot;  // while a stored receipt is with the server
 
     Ref<Node> m_sky;
     Ref<Layer> m_scrollLayer;

@@ -2,11 +2,14 @@
 #include "Classes/Scenes/MainScene.h"
 
 #include "Classes/Components/Makers.h"
+#include "Classes/Manager/GameManager.h"
 #include "Classes/Scenes/DailyReward/HUDDailyReward.h"
 #include "Classes/Scenes/Explore/ExploreLayer.h"
 #include "Classes/Scenes/Level/UILoseBattle.h"
 #include "Classes/Scenes/MainLayer/Anouncement/UIAnoncement.h"
+#include "Classes/Scenes/MainLayer/Area/HUDArea.h"
 #include "Classes/Scenes/MainLayer/DailyTask/UIDailyTask.h"
+#include "Classes/Scenes/MainLayer/EntryName/HudNameEntry.h"
 #include "Classes/Scenes/MainLayer/FirstPurchurse/HUDFirstPurchurse.h"
 #include "Classes/Scenes/RewardBox/UIRewardBox.h"
 
@@ -14,6 +17,7 @@ namespace tarvo {
 namespace {
 
 constexpr int kAnnouncementTag = 1111;
+constexpr int kMapTag = 1000;
 
 }  // namespace
 
@@ -43,6 +47,20 @@ void MainScene::popUpDailyTask() {
 
 void MainScene::popUpDailyView() {
     if (Node* scene = parent()) openPopup<HUDDailyReward>(*scene, "hud_daily_reward", PopupEntry::PopIn);
+}
+
+void MainScene::popUpEntryNameView() {
+    GameManager::sharedGameManager().hideTutorial();
+    if (!childrenOfType<HudNameEntry>().empty()) return;
+    openPopup<HudNameEntry>(*this, "hud_name_entry", PopupEntry::PopIn);
+}
+
+void MainScene::popUpMap() {
+    GameManager::sharedGameManager().hideTutorial();
+    if (auto* map = openPopup<HUDArea>(*this, "hud_area", PopupEntry::PopIn)) {
+        map->setTag(kMapTag);
+        map->setZOrder(kMapTag);
+    }
 }
 
 void MainScene::popUpExplore() {

@@ -1,5 +1,6 @@
 #include "server/rules/Orders.h"
 
+#include "base/Crypto.h"
 #include "server/core/World.h"
 #include "server/rules/Goods.h"
 
@@ -8,12 +9,20 @@ namespace {
 
 constexpr ErrorCode kNoSuchOrder{50101};
 constexpr ErrorCode kWrongAmount{50102};
+constexpr ErrorCode kUnknownReceipt{50111};
+constexpr ErrorCode kAlreadyCredited{50112};
 
 constexpr int kFirstPurchaseGifts = 4;
+constexpr std::size_t kReceiptBytes = 16;
 
 // {"uid", "yuan", "gold", "paid"}: the terms are those of the moment of ordering.
 JsonValue& storedOrder(World& world, int orderId) {
     return world.shared("order " + std::to_string(orderId));
+}
+
+// {"yuan", "used"}, filed under a digest, since the text itself is worth money.
+JsonValue& storedReceipt(World& world, const std::string& receipt) {
+    return world.shared("receipt " + sha256Text(receipt));
 }
 
 void raiseVip(Player& player) {
@@ -72,6 +81,21 @@ bool isOrderPaid(const Player& buyer, int orderId) {
     const JsonValue& order = storedOrder(buyer.world(), orderId);
     require(order["uid"] == buyer.uid(), kNoSuchOrder);
     return order["paid"] == 1;
+}
+
+std::string issueReceipt(World& world, int yuan) {
+    require(yuan > 0, kWrongAmount);
+    std::string receipt = hexText(secureRandomBytes(kReceiptBytes));
+    storedReceipt(world, receipt) = JsonObject{{"yuan", yuan}, {"used", 0}};
+    return receipt;
+}
+
+void redeemReceipt(Player& buyer, int orderId, const std::string& receipt) {
+    JsonValue& payment = storedReceipt(buyer.world(), receipt);
+    require(payment.isObject(), kUnknownReceipt);
+    require(!isOrderPaid(buyer, orderId) && payment.get("used") == 0, kAlreadyCredited);
+    payment["used"] = 1;
+    payOrder(buyer.world(), orderId, payment.get("yuan").asInt());
 }
 
 }  // namespace tarvo::server

@@ -1,6 +1,8 @@
 // Purchases made with money: an order is placed by its player and credited when the channel reports it paid.
 #pragma once
 
+#include <string>
+
 namespace tarvo::server {
 
 class Player;
@@ -16,5 +18,10 @@ int placeOrder(Player& buyer, const Row& offer);
 void payOrder(World& world, int orderId, int yuan);
 // Refuses the call when the order is not this player's.
 bool isOrderPaid(const Player& buyer, int orderId);
+
+// The channel's proof of a payment that names no order yet.
+std::string issueReceipt(World& world, int yuan);
+// Pays the buyer's order with it. A receipt pays once, and only an order of its own amount.
+void redeemReceipt(Player& buyer, int orderId, const std::string& receipt);
 
 }  // namespace tarvo::server

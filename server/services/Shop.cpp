@@ -62,10 +62,20 @@ JsonValue checkFinishedOrder(Call& call) {
     return {};
 }
 
+JsonValue finishOrder(Call& call) {
+    const JsonValue& proof = call.object(0);
+    redeemReceipt(call.player, checkedNumber(proof["tid"]), proof["receipt"].asString());
+    return {};
+}
+
 // Anyone on this machine may report a payment: the money is play money.
 JsonValue takePayment(const FormPost& post) {
     payOrder(post.world, checkedNumber(post.field("order_id")), checkedNumber(post.field("amount")));
     return {};
+}
+
+JsonValue sellReceipt(const FormPost& post) {
+    return JsonObject{{"receipt", issueReceipt(post.world, checkedNumber(post.field("amount")))}};
 }
 
 }  // namespace
@@ -74,7 +84,9 @@ void registerShop(Registry& registry) {
     registry.calls["shop.get_item_shop"] = listOffers;
     registry.calls["shop.buy_item"] = buyItem;
     registry.calls["shop.check_finished_order"] = checkFinishedOrder;
+    registry.calls["shop.finish_order"] = finishOrder;
     registry.forms["/pay_melka.php"] = takePayment;
+    registry.forms["/receipt_melka.php"] = sellReceipt;
 }
 
 }  // namespace tarvo::server

@@ -2,10 +2,10 @@
 
 #include <fmt/core.h>
 
-#include "Classes/Constants/TutorialKey.h"
 #include "Classes/Manager/GameManager.h"
 #include "Classes/Manager/GamePlayerMgr.h"
 #include "Classes/Model/ItemCard.h"
+#include "Classes/Scenes/MainScene.h"
 #include "Classes/Utilites/DatModuleUtil.h"
 #include "Classes/Utilites/Effects.h"
 #include "Classes/Utilites/LayoutReaderHelper.h"
@@ -102,9 +102,8 @@ void HUDDailyReward::stamp(Node& card, int day) const {
 void HUDDailyReward::onConfirm() {
     DatModule::sharedDatModule().userData["user"]["is_get_daily_bonus"] = 1;
     GameManager& manager = GameManager::sharedGameManager();
-    if (!manager.isTutorialDoneBykey(TutorialKey::SelectShop)) {
-        manager.startTutorialPhase(TutorialKey::SelectShop);
-    }
+    // The tutorial waits for the gift, also when it is taken up again on a later day.
+    if (!manager.istutorialEnd() && manager.mainScene) manager.mainScene->popUpTutorial();
     removeFromParent();
 }
 

@@ -28,6 +28,7 @@ public:
 
     GamePlayBGLayer* getBackground() const { return m_bgLayer; }
     GamePlayer* getPlayer() const { return m_player; }
+    UIGamePlay* getHud() const { return m_gamePlayUI; }
     // Null while the step has none.
     GameOpp* getOpp() const { return m_opp; }
 

@@ -3,6 +3,7 @@
 #include "Classes/Constants/Notifications.h"
 #include "Classes/Constants/TouchPriority.h"
 #include "Classes/Constants/TutorialKey.h"
+#include "Classes/Constants/TutorialStep.h"
 #include "Classes/Manager/GameManager.h"
 #include "Classes/Manager/GamePlayerMgr.h"
 #include "Classes/Scenes/GamePlay/BattleRecord.h"
@@ -22,7 +23,6 @@
 namespace tarvo {
 namespace {
 
-constexpr int kTutorialMainButtonStep = 22;
 // Where it is the only switch, the speed hangs this much higher.
 constexpr float kLoneSwitchLift = 32;
 
@@ -129,9 +129,8 @@ void UIGamePlay::enterStageWalk() {
 
 void UIGamePlay::onEnterFinished() {
     auto& game = GameManager::sharedGameManager();
-    if (!game.isTutorialDoneBykey(TutorialKey::Battle)) {
-        game.startTutorialPhase(TutorialKey::Battle, kTutorialMainButtonStep);
-    }
+    if (!game.isTutorialDoneBykey(TutorialKey::Battle))
+        game.startTutorialPhase(TutorialKey::Battle, TutorialStep::Explore);
 }
 
 void UIGamePlay::onExit() {

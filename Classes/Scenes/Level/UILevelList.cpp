@@ -4,6 +4,7 @@
 
 #include "Classes/Components/Makers.h"
 #include "Classes/Constants/TutorialKey.h"
+#include "Classes/Constants/TutorialStep.h"
 #include "Classes/Manager/GameManager.h"
 #include "Classes/Manager/GamePlayerMgr.h"
 #include "Classes/Model/ItemCard.h"
@@ -14,7 +15,6 @@ namespace tarvo {
 namespace {
 
 constexpr int kStoryType = 1;
-constexpr int kTutorialStepStageList = 20;
 
 }  // namespace
 
@@ -69,7 +69,7 @@ void UILevelList::openTab(int stageType) {
 
     GameManager& game = GameManager::sharedGameManager();
     if (!game.isTutorialDoneBykey(TutorialKey::Battle)) {
-        game.startTutorialPhase(TutorialKey::Battle, kTutorialStepStageList);
+        game.startTutorialPhase(TutorialKey::Battle, TutorialStep::StageTip);
     }
 }
 

@@ -27,9 +27,9 @@ int IapModuleUtil::pushReceipt(const std::string& receipt, const std::string& pr
     return slot;
 }
 
-int IapModuleUtil::getReceipt(std::string& receipt, std::string& productId) {
+int IapModuleUtil::getReceipt(std::string& receipt, std::string& productId, int firstSlot) {
     const UserSettings& settings = UserSettings::shared();
-    for (int slot = 0; slot < settings.getInt(kSlotCountKey); ++slot) {
+    for (int slot = firstSlot; slot < settings.getInt(kSlotCountKey); ++slot) {
         if (settings.getString(productKey(slot)).empty()) continue;
         getReceiptByIndex(slot, receipt, productId);
         return slot;

@@ -5,6 +5,7 @@
 #include "Classes/Components/NUIEffectsView.h"
 #include "Classes/Components/NUITextBox.h"
 #include "Classes/Constants/TutorialKey.h"
+#include "Classes/Constants/TutorialStep.h"
 #include "Classes/Manager/GameManager.h"
 #include "Classes/Manager/GamePlayerMgr.h"
 #include "Classes/Manager/HttpNetworkManager.h"
@@ -20,11 +21,6 @@ namespace tarvo {
 namespace {
 
 constexpr float kLineFontSize = 24;
-
-// The tutorial guide's steps on this screen.
-constexpr int kFirstDrawTipStep = 5;
-constexpr int kFirstDrawStep = 6;
-constexpr int kSecondDrawStep = 8;
 
 const JsonValue& slotRow(const JsonValue& offer) {
     return getUnitByID(&DatModule::slotbase, offer["key"].asInt());
@@ -54,9 +50,9 @@ void showLine(Label& holder, const std::string& markup) {
 void saveTutorialDraw() {
     GameManager& game = GameManager::sharedGameManager();
     const int step = game.getTutorialStep();
-    if (step == kFirstDrawStep && !game.isTutorialDoneBykey(TutorialKey::SelectShop)) {
+    if (step == TutorialStep::FirstDraw && !game.isTutorialDoneBykey(TutorialKey::SelectShop)) {
         game.saveTutorialProgress(TutorialKey::SelectShop);
-    } else if (step == kSecondDrawStep && !game.isTutorialDoneBykey(TutorialKey::SecondDraw)) {
+    } else if (step == TutorialStep::SecondDraw && !game.isTutorialDoneBykey(TutorialKey::SecondDraw)) {
         game.saveTutorialProgress(TutorialKey::SecondDraw);
     }
 }
@@ -64,9 +60,9 @@ void saveTutorialDraw() {
 void resumeTutorial() {
     GameManager& game = GameManager::sharedGameManager();
     if (game.istutorialEnd()) return;
-    if (game.getTutorialStep() == kFirstDrawStep) {
+    if (game.getTutorialStep() == TutorialStep::FirstDraw) {
         game.startTutorialPhase(TutorialKey::SecondDraw);
-    } else if (game.getTutorialStep() == kSecondDrawStep) {
+    } else if (game.getTutorialStep() == TutorialStep::SecondDraw) {
         game.goTutorialNextMiniStep();
     }
 }
@@ -90,7 +86,7 @@ void UILotteryCard::onLayoutLoaded() {
 void UILotteryCard::onEnterFinished() {
     GameManager& game = GameManager::sharedGameManager();
     if (!game.isTutorialDoneBykey(TutorialKey::SelectShop)) {
-        game.startTutorialPhase(TutorialKey::SelectShop, kFirstDrawTipStep);
+        game.startTutorialPhase(TutorialKey::SelectShop, TutorialStep::FirstDrawTip);
     } else if (!game.isTutorialDoneBykey(TutorialKey::SecondDraw)) {
         game.startTutorialPhase(TutorialKey::SecondDraw);
     }
