@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "Classes/Constants/TutorialKey.h"
+#include "Classes/Constants/TutorialStep.h"
 #include "Classes/Manager/GameManager.h"
 #include "Classes/Manager/GamePlayerMgr.h"
 #include "Classes/Scenes/Samuri/MergeRules.h"
@@ -14,7 +15,6 @@ namespace tarvo {
 namespace {
 
 constexpr int kHighestFastMixRarity = 2;
-constexpr int kTutorialDragStep = 12;
 
 bool isChief(const std::string& uid) {
     return GamePlayerMgr::getUserInfoData()["embattle_icon"].asString() == uid;
@@ -109,7 +109,7 @@ void UISamuriSyn::clearSlot() {
 void UISamuriSyn::advanceTutorial() const {
     GameManager& manager = GameManager::sharedGameManager();
     if (!m_target || m_materials.size() != 1 || manager.isTutorialDoneBykey(TutorialKey::Merge)) return;
-    if (manager.getTutorialStep() == kTutorialDragStep) manager.goTutorialNextMiniStep();
+    if (manager.getTutorialStep() == TutorialStep::MergeDrag) manager.goTutorialNextMiniStep();
 }
 
 }  // namespace tarvo

@@ -20,11 +20,12 @@ namespace {
 constexpr int kSpotlightTag = 100;
 
 // The guide stands clear of the bottom bar or, made small, over the status bar.
-constexpr float kStandingHeight = 104;
-constexpr float kSmallBoxScale = 0.74f;
-constexpr float kSmallRoleScale = 0.3f;
-// The share of her width that the text box keeps from her side of the window.
-constexpr float kRoleShare = 0.53f;
+constexpr float kStandingHeight = 120;
+constexpr float kSmallScale = 0.74f;
+constexpr float kSmallRoleScale = 0.44f;
+// From her side of the window and of the box, whose near end she covers.
+constexpr float kBoxMiddle = 560;
+constexpr float kTextMiddle = 446;
 
 constexpr Point kMarkBounce{0, 6};
 constexpr float kMarkBounceSeconds = 0.4f;
@@ -79,19 +80,18 @@ void TutorialGuide::doSteps(int step) {
 }
 
 void TutorialGuide::showGuideWithText(std::string_view textKey, GuidePlace place) {
-    const bool above = place == GuidePlace::Above;
     const bool onRight = place == GuidePlace::Right;
-    const float roleWidth = m_Role->size().width;
+    const auto fromHerSide = [onRight](float x, float width) { return onRight ? width - x : x; };
     m_Role->setFlipX(onRight);
-    m_Role->setX(onRight ? size().width - roleWidth : 0);
-    m_Role->setScale(above ? kSmallRoleScale : 1);
-
-    const float shift = above ? 0 : roleWidth * kRoleShare / 2;
-    m_TextBg->setX(size().width / 2 + (onRight ? -shift : shift));
-    m_TextBg->setScale(above ? kSmallBoxScale : 1);
+    m_Role->setX(fromHerSide(m_Role->size().width / 2, size().width));
+    m_TextBg->setX(fromHerSide(kBoxMiddle, size().width));
+    m_TextBox->setX(fromHerSide(kTextMiddle, m_TextBg->size().width));
     m_TextBox->setString(getString(textKey));
 
-    m_tutorialGuide->setY(above ? size().height - m_TextBg->boundsInParent().size.height : kStandingHeight);
+    const bool above = place == GuidePlace::Above;
+    m_Role->setScale(above ? kSmallRoleScale : 1);
+    m_tutorialGuide->setScale(above ? kSmallScale : 1);
+    m_tutorialGuide->setY(above ? size().height - m_TextBg->size().height * kSmallScale : kStandingHeight);
     m_tutorialGuide->setVisible(true);
 }
 

@@ -10,6 +10,8 @@
 #include "Classes/Scenes/MainLayer/MainCenter.h"
 #include "Classes/Scenes/MainLayer/UIMainLayer.h"
 #include "Classes/Scenes/MainScene.h"
+#include "Classes/Scenes/Samuri/UISamuriSyn.h"
+#include "Classes/Scenes/Samuri/formation/UISamuriFormation.h"
 #include "Classes/Scenes/store/UILotteryCard.h"
 #include "engine/scene/Scene.h"
 
@@ -47,7 +49,7 @@ namespace {
 using Spotlight = std::optional<Rect>;
 
 // How far a spotlight's corner lies inside its node's, and by how much it is smaller.
-constexpr Rect kMergeInset{{300, 20}, {300, 40}};
+constexpr Rect kMergeInset{{0, 78}, {0, 98}};  // the list and the slots, but none of the buttons
 constexpr Rect kFormationInset{{0, 20}, {0, 40}};
 constexpr Rect kCampaignInset{{12, 30}, {25, 60}};
 
@@ -85,15 +87,16 @@ Spotlight drawButton() {
 }
 
 Spotlight mergeTable() {
-    return around(menuScreen<Node>(), kMergeInset);
+    return around(menuScreen<UISamuriSyn>(), kMergeInset);
 }
 
 Spotlight mergeButton() {
-    return around(nullptr);
+    const auto* screen = menuScreen<UISamuriSyn>();
+    return around(screen ? screen->m_FuncBtn.get() : nullptr);
 }
 
 Spotlight formationEditor() {
-    return around(menuScreen<FormationEditor>() ? menuScreen<Node>() : nullptr, kFormationInset);
+    return around(menuScreen<UISamuriFormation>(), kFormationInset);
 }
 
 Spotlight campaignButton() {

@@ -1,6 +1,7 @@
 #include "Classes/Scenes/Samuri/formation/SamuriFormationNode.h"
 
 #include "Classes/Constants/TutorialKey.h"
+#include "Classes/Constants/TutorialStep.h"
 #include "Classes/Manager/GameManager.h"
 #include "Classes/Manager/GamePlayerMgr.h"
 #include "Classes/Manager/HttpNetworkManager.h"
@@ -14,12 +15,6 @@
 #include "libs/UIExt/UxMenu.h"
 
 namespace tarvo {
-namespace {
-
-constexpr int kStepBackFromFormation = 17;
-
-}  // namespace
-
 void SamuriFormationNode::bind(Binder& b) {
     b.member("m_infoPane", m_infoPane);
     b.member("m_formationNode", m_formationNode);
@@ -185,7 +180,7 @@ void SamuriFormationNode::enlist(SamuriListNode& cell, int position) {
     cell.revalidateNode(&general);
     cell.setSelected(false);
     if (!manager.isTutorialDoneBykey(TutorialKey::Formation)) {
-        manager.startTutorialPhase(TutorialKey::Formation, kStepBackFromFormation);
+        manager.startTutorialPhase(TutorialKey::Formation, TutorialStep::HomeFromFormation);
     }
 }
 

@@ -1,0 +1,50 @@
+#include "tests/server/ServerTest.h"
+
+namespace tarvo::server {
+namespace {
+
+class Newcomer : public ServerTest {
+protected:
+    Newcomer() : ServerTest("") {}
+
+    JsonArray order(const char* product, const JsonValue& receipt) {
+        const JsonValue id = client.call("shop.buy_item", {product}).get("tid");
+        return JsonArray(1, JsonObject{{"tid", id}, {"receipt", receipt}});
+    }
+};
+
+TEST_F(Newcomer, TakesOneNameThatIsFreeAndFits) {
+    TestClient other(server.port());
+    other.enter("other");
+    other.call("player.set_name", {"Mengde"});
+
+    const std::pair<const char*, int> refused[] = {
+        {"", 12001}, {"  ", 12001}, {"ThirteenChars", 12002}, {"MENGDE", 12003}, {"two\nlines", 10001}};
+    for (const auto& [name, code] : refused) EXPECT_EQ(refusal("player.set_name", {name}), code) << name;
+
+    succeed("player.set_name", {"一二三四五六七八九十百千"});
+    EXPECT_EQ(user()["name"], "一二三四五六七八九十百千");
+    EXPECT_EQ(refusal("player.set_name", {"Again"}), 12004);
+}
+
+TEST_F(Newcomer, JoinsOneKingdomWhoseGeneralLeadsTheTeam) {
+    EXPECT_EQ(refusal("player.set_area", {"4"}), kUnknownId.code);
+    succeed("player.set_area", {"2"});
+    EXPECT_EQ(user()["city"], 2);
+    EXPECT_EQ(user()["embattle"]["1"]["2"], generalOf(209));
+    EXPECT_EQ(user()["embattle_icon"], generalOf(209));
+    EXPECT_EQ(refusal("player.set_area", {"1"}), 12004);
+}
+
+TEST_F(Newcomer, AReceiptPaysOneOrderOfItsOwnAmount) {
+    const JsonValue receipt = client.form("/receipt_melka.php", {{"amount", "6"}}).get("data")["receipt"];
+    const int gold = user()["gold"].asInt();
+    EXPECT_EQ(refusal("shop.finish_order", order("1", "forged")), 50111);
+    EXPECT_EQ(refusal("shop.finish_order", order("2", receipt)), 50102);
+    succeed("shop.finish_order", order("1", receipt));
+    EXPECT_EQ(user()["gold"], gold + 60);
+    EXPECT_EQ(refusal("shop.finish_order", order("1", receipt)), 50112);
+}
+
+}  // namespace
+}  // namespace tarvo::server
