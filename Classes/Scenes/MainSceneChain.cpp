@@ -24,8 +24,9 @@ void MainScene::popUpTutorial() {
 
     if (manager.istutorialEnd()) return giftIsDue ? popUpDailyView() : verifyPurchase();
     if (isDue(TutorialKey::Name) && user["name"] == "") return manager.startTutorialPhase(TutorialKey::Name);
-    if (isDue(TutorialKey::Area) && user["area"].asInt() == 0)
+    if (isDue(TutorialKey::Area) && user["area"].asInt() == 0) {
         return manager.startTutorialPhase(TutorialKey::Area);
+    }
     if (giftIsDue) return popUpDailyView();
     if (isDue(TutorialKey::SelectShop)) return manager.startTutorialPhase(TutorialKey::SelectShop);
     if (!isDue(TutorialKey::Formation)) return manager.startTutorialPhase(TutorialKey::Battle);

@@ -129,8 +129,9 @@ void UIGamePlay::enterStageWalk() {
 
 void UIGamePlay::onEnterFinished() {
     auto& game = GameManager::sharedGameManager();
-    if (!game.isTutorialDoneBykey(TutorialKey::Battle))
+    if (!game.isTutorialDoneBykey(TutorialKey::Battle)) {
         game.startTutorialPhase(TutorialKey::Battle, TutorialStep::Explore);
+    }
 }
 
 void UIGamePlay::onExit() {

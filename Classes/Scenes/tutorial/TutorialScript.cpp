@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/Manager/GameManager.h"
+#include "Classes/Manager/GamePlayerMgr.h"
 #include "Classes/Scenes/GamePlay/GameScene.h"
 #include "Classes/Scenes/GamePlay/UIGamePlay.h"
 #include "Classes/Scenes/Level/UILevelList.h"
@@ -123,6 +124,13 @@ void letBarScroll() {
     if (auto* hub = sceneRoot<MainScene>()) hub->m_BottomView->m_scrollView->setTouchEnabled(scrolls);
 }
 
+// The generals list and the merge screen open on this general, so the merge strengthens the team's leader.
+void beginMerge() {
+    letBarScroll<false>();
+    const std::string& leader = GamePlayerMgr::getUserInfoData()["embattle_icon"].asString();
+    GamePlayerMgr::sharedPlayer().setSamuriTagetUid(leader);
+}
+
 using enum GuidePlace;
 
 constexpr StepScript kScript[TutorialStep::Count] = {
@@ -138,7 +146,7 @@ constexpr StepScript kScript[TutorialStep::Count] = {
     {Hidden, "", drawButton},
     {Hidden, "", barButton<LAYER_ID_MAIN>, freeDrawList},
     // The merge.
-    {Right, "tuto_hint8", barButton<LAYER_ID_SAMURILIST>, letBarScroll<false>},
+    {Right, "tuto_hint8", barButton<LAYER_ID_SAMURILIST>, beginMerge},
     {Left, "tuto_hint17", barButton<LAYER_ID_SAMURISYN>},
     {Above, "tuto_hint19", mergeTable},
     {Left, "tuto_hint20", nothing},

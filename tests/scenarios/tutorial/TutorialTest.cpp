@@ -51,6 +51,11 @@ TEST_F(Tutorial, GoesOnAfterTheNextDaysGift) {
     EXPECT_EQ(step(), TutorialStep::GeneralsButton);
 }
 
+TEST_F(Tutorial, TheMergeStrengthensTheLeader) {
+    followTo(TutorialStep::FormationButton);
+    EXPECT_GT(data("samurai." + data("user.embattle_icon").asString() + ".level").asInt(), 1);
+}
+
 TEST_F(Tutorial, ATouchBesideTheSpotlightReachesNothing) {
     followTo(TutorialStep::RecruitButton);
     tap("MainBottom @600");
