@@ -172,6 +172,7 @@ void GameSoldier::setShaded(bool shaded) {
 }
 
 void GameSoldier::enlarge() {
+    m_stature = kBossScale;
     for (Node* part : std::initializer_list<Node*>{m_figure, m_SamuriShadow}) {
         part->setScale(part->scaleX() * kBossScale);
     }

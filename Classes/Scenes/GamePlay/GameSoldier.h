@@ -74,6 +74,7 @@ private:
     void playSkillEffect(int skillId, Role role);
     void playGeneralEffectBySoldierType(SOLDIER_TYPE type, Role role);
     void playEffect(const JsonValue& row, Role role);
+    Point overHead() const { return {size().width / 2, size().height * m_stature}; }
     void showHpText(int change);
     // `onEnd` runs on the label just before its removal.
     void showTextOnSoldier(const std::string& text, Color color, Action* onEnd = nullptr);
@@ -87,6 +88,7 @@ private:
     int m_soldierPosIndex = 0;
     PLAYER_STATE m_soldierState = PLAYER_STATE_IDLE;
     int m_maxHp = 0;
+    float m_stature = 1;
     bool m_isDead = false;
 
     Ref<Node> m_dustPane;  // apart from the unit, whose level-up effect takes the same tag

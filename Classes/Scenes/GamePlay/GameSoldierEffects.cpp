@@ -162,7 +162,7 @@ void GameSoldier::playEffect(const JsonValue& row, Role role) {
 void GameSoldier::showHpText(int change) {
     auto* number = create<BitmapLabel>(fmt::format("{:+}", change),
                                        change < 0 ? "fnt/subBlood.fnt" : "fnt/addBlood.fnt");
-    number->setPosition({size().width / 2, size().height});
+    number->setPosition(overHead());
     addChild(number, kHpTextTag, kHpTextTag);
     Action* rise = Act::together({Act::moveBy(kHpTextRiseSeconds, {0, kHpTextRise})->eased(Ease::out(2)),
                                   Act::scaleTo(kTextSeconds / 2, kHpTextScale)->eased(Ease::backOut)});
@@ -175,7 +175,7 @@ void GameSoldier::showTextOnSoldier(const std::string& text, Color color, Action
     label->setColor(color);
     label->setOpacity(0);
     label->setOutline(kTextOutline, kTextOutlineWidth);
-    label->setPosition({size().width / 2, size().height + kTextGap});
+    label->setPosition(overHead() + Point{0, kTextGap});
     addChild(label, kTextZ);
     label->runAction(
         Act::sequence({Act::fadeIn(kTextEntrySeconds), Act::moveBy(kTextEntrySeconds, {0, kTextRise}),
