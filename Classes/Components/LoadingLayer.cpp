@@ -3,6 +3,7 @@
 #include "Classes/Constants/TouchPriority.h"
 #include "engine/actions/Actions.h"
 #include "engine/animation/HierarchicalSprite.h"
+#include "engine/scene/Stage.h"
 
 namespace tarvo {
 namespace {
@@ -21,11 +22,17 @@ bool LoadingLayer::init() {
 }
 
 void LoadingLayer::onEnterFinished() {
-    setOpacity(kDimOpacity);
+    Stage::shared().afterFade(guarded(this, [this] {
+        playEffectOn(*this);
+        setOpacity(kDimOpacity);
+    }));
+}
+
+void LoadingLayer::playEffectOn(Node& node) {
     auto* spinner = create<HierarchicalSprite>(kSpinnerSheet, kSpinnerAnimation);
     if (!spinner) return;
-    spinner->setPosition(size().center());
-    addChild(spinner, kSpinnerTag, kSpinnerTag);
+    spinner->setPosition(node.size().center());
+    node.addChild(spinner, kSpinnerTag, kSpinnerTag);
     spinner->runAction(Act::forever(spinner->wholeAnimation()));
 }
 

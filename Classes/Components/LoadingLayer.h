@@ -10,7 +10,9 @@ public:
     bool init() override;
 
 private:
+    // During a scene's fade it shows nothing until the fade has ended.
     void onEnterFinished() override;
+    static void playEffectOn(Node& node);
 };
 
 }  // namespace tarvo

@@ -11,9 +11,17 @@ namespace tarvo {
 NUIAlert* NUIAlert::createWithText(const std::string& text, const std::string& buttonTitle) {
     auto* alert = LayoutReaderHelper::createLayer<NUIAlert>("alert");
     if (!alert) return nullptr;
-    alert->m_pLabelText->setString(text);
-    alert->m_pMenuItemButtonOK->setTitle(buttonTitle);
+    alert->setText(text);
+    alert->setButtonOKText(buttonTitle);
     return alert;
+}
+
+void NUIAlert::setText(const std::string& text) {
+    m_pLabelText->setString(text);
+}
+
+void NUIAlert::setButtonOKText(const std::string& title) {
+    m_pMenuItemButtonOK->setTitle(title);
 }
 
 void NUIAlert::bind(Binder& b) {

@@ -12,6 +12,8 @@ class NUIControlButton;
 class NUIAlert final : public LayoutLayer {
 public:
     static NUIAlert* createWithText(const std::string& text, const std::string& buttonTitle);
+    void setText(const std::string& text);
+    void setButtonOKText(const std::string& title);
     void setTarget(ButtonCallback onOk) { m_onOk = std::move(onOk); }
 
 private:

@@ -24,6 +24,11 @@ NUIAlertView* NUIAlertView::createWithText(const std::string& text) {
     return box;
 }
 
+void NUIAlertView::setButtonText(const std::string& okTitle, const std::string& cancelTitle) {
+    m_okBtn->setTitle(okTitle);
+    m_cancelBtn->setTitle(cancelTitle);
+}
+
 void NUIAlertView::disableOkBtn() {
     m_okBtn->setEnabled(false);
 }
@@ -49,6 +54,7 @@ void NUIAlertView::onButtonOK() {
 }
 
 void NUIAlertView::onButtonCancel() {
+    m_onCancel();
     removeFromParent();
 }
 

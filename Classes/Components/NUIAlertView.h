@@ -12,7 +12,10 @@ class NUIAlertView final : public LayoutLayer {
 public:
     // The text may hold the marks of NUITextBox.
     static NUIAlertView* createWithText(const std::string& text);
+    // An empty title leaves the layout's.
+    void setButtonText(const std::string& okTitle, const std::string& cancelTitle);
     void setTarget(ButtonCallback onOk) { m_onOk = std::move(onOk); }
+    void setTargetCancel(ButtonCallback onCancel) { m_onCancel = std::move(onCancel); }
     void disableOkBtn();
 
 private:
@@ -25,6 +28,7 @@ private:
     Ref<NUIControlButton> m_cancelBtn;
     Ref<Node> _textContents;
     ButtonCallback m_onOk;
+    ButtonCallback m_onCancel;
 };
 
 }  // namespace tarvo

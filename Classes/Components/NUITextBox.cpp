@@ -53,13 +53,19 @@ Color recolored(Color color, std::string_view components) {
 
 }  // namespace
 
-NUITextBox::NUITextBox(std::string text, std::string fontName, float fontSize, float width)
-    : m_text(std::move(text)), m_fontName(std::move(fontName)), m_fontSize(fontSize), m_width(width) {}
+NUITextBox::NUITextBox(std::string_view text, std::string fontName, float fontSize, float width)
+    : m_fontName(std::move(fontName)) {
+    setText(text, fontSize, width);
+}
 
-bool NUITextBox::init() {
-    for (const std::string_view word : splitIntoWords(m_text)) addWord(word);
+void NUITextBox::setText(std::string_view text, float fontSize, float width) {
+    m_fontSize = fontSize;
+    m_width = width;
+    m_pen = {};
+    m_ink = kWhite;
+    m_lineHeight = 0;
+    for (const std::string_view word : splitIntoWords(text)) addWord(word);
     setSize({m_width, m_lineHeight - m_pen.y});
-    return true;
 }
 
 std::vector<std::string_view> NUITextBox::splitIntoWords(std::string_view text) {

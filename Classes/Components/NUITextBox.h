@@ -13,8 +13,12 @@ namespace tarvo {
 //     create<NUITextBox>("##I(ui_res_coin.png)##100", fontName, 24, width)
 class NUITextBox final : public Layer {
 public:
-    NUITextBox(std::string text, std::string fontName, float fontSize, float width);
-    bool init() override;
+    NUITextBox(std::string_view text, std::string fontName, float fontSize, float width);
+
+    // Lays a text out from the top left corner. What the box showed before stays.
+    void setText(std::string_view text, float fontSize, float width);
+    // For the next setText().
+    void setFont(std::string fontName) { m_fontName = std::move(fontName); }
 
     // The pieces that are laid out: marks, line feeds, words with their space, and each other character.
     static std::vector<std::string_view> splitIntoWords(std::string_view text);
@@ -26,10 +30,9 @@ private:
     void place(Node& piece, float width);
     void startLine(float drop);
 
-    std::string m_text;
     std::string m_fontName;
-    float m_fontSize;
-    float m_width;
+    float m_fontSize = 0;
+    float m_width = 0;
 
     Point m_pen;
     Color m_ink = kWhite;

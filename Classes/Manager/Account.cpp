@@ -1,10 +1,21 @@
 #include "Classes/Manager/Account.h"
 
+#include "Classes/Constants/Regrowth.h"
 #include "Classes/Manager/GamePlayerMgr.h"
 #include "Classes/Utilites/DatModule.h"
+#include "base/Clock.h"
+#include "base/Log.h"
 #include "engine/resources/UserSettings.h"
 
 namespace tarvo::Account {
+namespace {
+
+// In 64 bits, since a reply may hold any number.
+int secondsAfter(const JsonValue& moment, std::int64_t seconds) {
+    return static_cast<int>(moment.asInt() + seconds);
+}
+
+}  // namespace
 
 std::string storedName() {
     return UserSettings::shared().getString(kNameSetting);
@@ -19,6 +30,23 @@ std::string checkedName() {
 void adopt(const JsonValue& loginReply) {
     DatModule::sharedDatModule().loginData = loginReply;
     GamePlayerMgr::sharedPlayer().setPlayerUid();
+}
+
+void adoptSession(const JsonValue& serverLoginReply) {
+    const auto timeDiff =
+        static_cast<int>(std::int64_t{Clock::seconds()} - serverLoginReply["data"]["gmt"].asInt());
+    Log::debug("time_diff={}", timeDiff);
+    JsonValue& session = DatModule::sharedDatModule().serverLoginData;
+    session = serverLoginReply;
+    session["time_diff"] = timeDiff;
+}
+
+void adoptPlayer(const JsonValue& player) {
+    DatModule& data = DatModule::sharedDatModule();
+    data.userData = player;
+    GamePlayerMgr::sharedPlayer().resetPlayerInfo();
+    data.cpRegrowDeadline = secondsAfter(player["user"]["last_cp_regrow_time"], kChallengePeriod);
+    data.spRegrowDeadline = secondsAfter(player["user"]["last_sp_regrow_time"], kStaminaPeriod);
 }
 
 }  // namespace tarvo::Account

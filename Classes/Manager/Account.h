@@ -1,4 +1,4 @@
-// Whose account this is, as the channel's login and the title's dialogs need to know.
+// Whose account this is, and what each step on the road into the game keeps of its reply.
 #pragma once
 
 #include <string>
@@ -16,5 +16,9 @@ std::string storedName();
 std::string checkedName();
 // Makes the account of that successful login reply the current one.
 void adopt(const JsonValue& loginReply);
+// Keeps the game server's session, and how far its clock is behind the device's.
+void adoptSession(const JsonValue& serverLoginReply);
+// Makes the data of a "player.init" reply the player's.
+void adoptPlayer(const JsonValue& player);
 
 }  // namespace tarvo::Account

@@ -19,6 +19,7 @@ class TutorialGuide;
 class GameManager final : public Service<GameManager> {
 public:
     static GameManager& sharedGameManager() { return shared(); }
+    static void purgeGameManager() { purge(); }
     bool init() override;
     // In place of gameScreens().
     void setScreens(Screens screens) { m_screens = std::move(screens); }
@@ -75,6 +76,7 @@ private:
     void placeMenuScreen(Node* screen, LAYER_ID id);
     void requestSetFormationComplete(const CallReply& reply);
 
+    void resetTutorialkeyValue(const CallReply& reply);
     void endToutorialLastStep();
 
     Screens m_screens;

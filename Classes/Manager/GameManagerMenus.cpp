@@ -12,8 +12,9 @@ void GameManager::turnToLayerInMainScene(LAYER_ID id) {
 }
 
 void GameManager::runLayerWithID(LAYER_ID id) {
-    if (m_currentScene && !m_currentScene->children().empty())
+    if (m_currentScene && !m_currentScene->children().empty()) {
         mainScene.watch(m_currentScene->children().front());
+    }
     Node* pane = centerPane();
     if (!pane) return;
 

@@ -29,8 +29,13 @@ bool GameManager::isTutorialDoneBykey(std::string_view key) const {
 
 void GameManager::saveTutorialProgress(const std::string& key) {
     setProgress(key, true);
-    const auto confirm = [key](const CallReply& reply) { setProgress(key, reply.ok()); };
-    HttpNetworkManager::requestSaveTutorial({this, confirm}, JsonObject{{key, 1}});
+    HttpNetworkManager::requestSaveTutorial({this, &GameManager::resetTutorialkeyValue},
+                                            JsonObject{{key, 1}});
+}
+
+void GameManager::resetTutorialkeyValue(const CallReply& reply) {
+    const JsonObject& sent = reply.request().asArray().back().asObject();
+    setProgress(sent.begin()->first, reply.ok());
 }
 
 void GameManager::showTutorial() {

@@ -8,7 +8,6 @@
 #include "Classes/Manager/GameManager.h"
 #include "Classes/Utilites/DatModule.h"
 #include "Classes/Utilites/DeviceModule.h"
-#include "Classes/Utilites/FormReply.h"
 #include "Classes/Utilites/NetModule.h"
 #include "base/Form.h"
 #include "engine/analytics/Analytics.h"
@@ -58,11 +57,15 @@ void GamePlatformManager::setCurrentLayer(Node* layer) {
 }
 
 void GamePlatformManager::requestlogin(const std::string& sessionId, const std::string& userId) {
+    requestMelkalogin({this, &GamePlatformManager::responseRequestLoginUrlCompleted}, sessionId, userId);
+}
+
+void GamePlatformManager::requestMelkalogin(const FormCallback& done, const std::string& sessionId,
+                                            const std::string& userId) {
     const std::string url = DatModule::sharedDatModule()._router.get("url").asString() + "/login_melka.php";
     const FormFields fields{
         {"session_id", sessionId}, {"uid", userId}, {"platform", "melka_apk"}, {"machine", ""}};
-    HttpClient::shared().send({HttpMethod::Post, url, "&" + encodeForm(fields), "login_melka"},
-                              guarded(this, &GamePlatformManager::responseRequestLoginUrlCompleted));
+    HttpClient::shared().send({HttpMethod::Post, url, "&" + encodeForm(fields), "login_melka"}, done);
 }
 
 void GamePlatformManager::responseRequestLoginUrlCompleted(const HttpResponse& response) {
@@ -71,8 +74,9 @@ void GamePlatformManager::responseRequestLoginUrlCompleted(const HttpResponse& r
     const FormReply reply(response);
     if (!reply.ok()) return game.addAlert(reply.errorKey());
     Account::adopt(reply.json());
-    if (mustUpgrade())
+    if (mustUpgrade()) {
         return game.addAlert("error_id_android", {this, &GamePlatformManager::OnAddAlertCallBack});
+    }
     ShowSelectServerLayer();
 }
 

@@ -4,21 +4,26 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Utilites/FormReply.h"
 #include "engine/core/Service.h"
 
 namespace tarvo {
 
 class CallReply;
 class Node;
-struct HttpResponse;
 
 class GamePlatformManager final : public Service<GamePlatformManager> {
 public:
     static GamePlatformManager& sharedGameManager() { return shared(); }
+    static void purgeGameMgr() { purge(); }
     bool init() override;
 
     // Where the server list will be shown.
     void setCurrentLayer(Node* layer);
+
+    // Posts the channel's session to the account server.
+    static void requestMelkalogin(const FormCallback& done, const std::string& sessionId,
+                                  const std::string& userId);
 
     // Orders the shop's offer, has the SDK take the payment and waits for the server to confirm it.
     void requestBuyItem(const std::string& offerId, int cents);

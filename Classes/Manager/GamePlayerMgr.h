@@ -19,6 +19,7 @@ struct EffectOptions;
 class GamePlayerMgr final : public Service<GamePlayerMgr> {
 public:
     static GamePlayerMgr& sharedPlayer() { return shared(); }
+    static void purgePlayer() { purge(); }
     ~GamePlayerMgr() override;
     bool init() override;
 
@@ -49,8 +50,7 @@ public:
     static SamuriCard* getSamuriCardNode(const std::string& uid);
     static SamuriListNode* getSamuriListNode(const std::string& uid);
     static ItemCard* getItemCardNode(const std::string& itemId);
-    // As UtilTool::playEffectOn (Effects.h), but outside the main scene the texture is not listed for
-    // release.
+    // As UtilTool::playEffectOn, but only the main scene's textures are listed for release.
     static void playEffectOn(Node* node, std::string_view effectId, const EffectOptions& options);
 
     // Takes the uid from the login record.

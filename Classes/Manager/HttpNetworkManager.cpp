@@ -164,6 +164,10 @@ void HttpNetworkManager::requestGetInfoBattelCount(const ReplyCallback& done) {
     call(done, "infstage.buy_count");
 }
 
+void HttpNetworkManager::requestGetUseSpRestore(const ReplyCallback& done) {
+    call(done, "infstage.use_sp_restore");
+}
+
 void HttpNetworkManager::requestGetInfoBattle(const ReplyCallback& done, const JsonValue& formation,
                                               const JsonValue& enemyTeam) {
     callWithoutMerge(done, "infstage.battle", {formation.asObject(), enemyTeam.asObject()});
@@ -183,6 +187,10 @@ void HttpNetworkManager::requestExploreCollect(const ReplyCallback& done, const 
 
 void HttpNetworkManager::requestExploreClearCD(const ReplyCallback& done, const std::string& slot) {
     call(done, "adventure.clear_cd", {slot});
+}
+
+void HttpNetworkManager::requestExploreCancel(const ReplyCallback& done, const std::string& slot) {
+    call(done, "adventure.cancel", {slot});
 }
 
 void HttpNetworkManager::requestFriendsInfo(const ReplyCallback& done) {
@@ -219,6 +227,10 @@ void HttpNetworkManager::requestShopList(const ReplyCallback& done) {
 
 void HttpNetworkManager::requestBuyItem(const ReplyCallback& done, const std::string& offerId) {
     call(done, "shop.buy_item", {offerId});
+}
+
+void HttpNetworkManager::requestFinishBuyOrder(const ReplyCallback& done, const JsonValue& order) {
+    call(done, "shop.finish_order", {order});
 }
 
 void HttpNetworkManager::requestLotteryCardList(const ReplyCallback& done) {

@@ -5,21 +5,22 @@
 #include <vector>
 
 #include "Classes/Utilites/CallReply.h"
+#include "Classes/Utilites/FormReply.h"
+#include "engine/core/Service.h"
 
 namespace tarvo {
-
-struct HttpResponse;
-using FormCallback = HeldCallback<HttpResponse>;
 
 // A game-server sender puts up the busy overlay, and its reply's delta is merged after the callback.
 // Those marked "merge off" leave the merge to the callback: CallReply::mergeBaseData().
 //     HttpNetworkManager::requestLockSamuri({this, &UISamuriList::onLocked}, uid);
-class HttpNetworkManager {
+class HttpNetworkManager final : public Service<HttpNetworkManager> {
 public:
     using Uids = std::vector<std::string>;
     enum class Payment { Coin, Gold };
 
-    HttpNetworkManager() = delete;
+    // It has no state, so the senders can be called without it.
+    static HttpNetworkManager& sharedHttpManager() { return shared(); }
+    static void purgeHttpMgr() { purge(); }
 
     // The forms on the road into the game. The caller shows the overlay and reads the plain JSON reply.
     static void requestLoginServerUrl(const FormCallback& done);
@@ -27,6 +28,10 @@ public:
                                        const std::string& password);
     static void requsetLoginNew(const FormCallback& done, const std::string& userName,
                                 const std::string& password);
+    // These three name the device in place of a user. The local account server does not take them.
+    static void requestVisitorLogin(const FormCallback& done);
+    static void requestCheckAccount(const FormCallback& done);
+    static void requestGameServerUrl(const FormCallback& done);
     // Also makes that entry of the login's server list the server of all later calls.
     static void loginGameSever(const FormCallback& done, int serverIndex);
 
@@ -79,6 +84,7 @@ public:
     static void requestGetInfoStageInitData(const ReplyCallback& done);
     static void requestGetInfoEnemyTeam(const ReplyCallback& done);
     static void requestGetInfoBattelCount(const ReplyCallback& done);
+    static void requestGetUseSpRestore(const ReplyCallback& done);
     static void requestGetInfoBattle(const ReplyCallback& done, const JsonValue& formation,
                                      const JsonValue& enemyTeam);  // merge off
 
@@ -87,6 +93,7 @@ public:
     static void requestExploreStart(const ReplyCallback& done, const std::string& slot);
     static void requestExploreCollect(const ReplyCallback& done, const std::string& slot);
     static void requestExploreClearCD(const ReplyCallback& done, const std::string& slot);
+    static void requestExploreCancel(const ReplyCallback& done, const std::string& slot);
 
     // Friends.
     static void requestFriendsInfo(const ReplyCallback& done);
@@ -100,6 +107,7 @@ public:
     // Shop, bag and reward box.
     static void requestShopList(const ReplyCallback& done);
     static void requestBuyItem(const ReplyCallback& done, const std::string& offerId);
+    static void requestFinishBuyOrder(const ReplyCallback& done, const JsonValue& order);
     static void requestLotteryCardList(const ReplyCallback& done);
     static void requestLotteryCard(const ReplyCallback& done, const std::string& offerId);
     static void requestUseItemInPropsBox(const ReplyCallback& done, const std::string& itemUid);

@@ -1,5 +1,4 @@
-// A general's full card: picture, troop, name, a star for each evolution rank and a point for each unit of
-// cost.
+// A general's full card: picture, troop, name, a star per evolution rank and a point per unit of cost.
 #pragma once
 
 #include <string>

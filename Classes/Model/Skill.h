@@ -17,6 +17,7 @@ public:
     const std::string& getSkillID() const { return m_id; }
     std::string getSkillName() const;
     std::string getSkillDesc() const;
+    int getEffectID() const { return m_row["effect"].asInt(); }
 
 private:
     std::string m_id;

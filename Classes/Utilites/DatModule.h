@@ -15,6 +15,7 @@ using StaticTable = JsonValue;
 class DatModule final : public Service<DatModule> {
 public:
     static DatModule& sharedDatModule() { return shared(); }
+    static void purgeDatModule() { purge(); }
     ~DatModule() override;
     bool init() override;
 

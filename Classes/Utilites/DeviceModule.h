@@ -19,6 +19,12 @@ public:
     std::string getLocale() const;
     float getBatteryLevel() const;
 
+    // This platform cannot tell these: the network always counts as there, and the rest is blank.
+    bool getReachability() const { return true; }
+    float getSystemVersion() const { return 0; }
+    std::string createCFUUID() const { return {}; }
+    std::string getAddress() const { return {}; }
+
     bool isAppExists(const std::string& package) const;
     bool openApp(const std::string& package) const;
     void openURL(const std::string& url) const;

@@ -105,8 +105,9 @@ SpriteFrames UtilTool::getSpriteAnimteFrames(const std::string& path) {
     const std::string baseName = path.substr(path.rfind('/') + 1);
     SpriteFrames frames;
     for (std::size_t number = 1; number <= cache.frameCount(sheet); ++number) {
-        if (auto* frame = cache.find(fmt::format("{}{:04}.png", baseName, number)))
+        if (auto* frame = cache.find(fmt::format("{}{:04}.png", baseName, number))) {
             frames.emplace_back(frame);
+        }
     }
     return frames;
 }

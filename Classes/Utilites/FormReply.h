@@ -3,11 +3,13 @@
 
 #include <string>
 
+#include "Classes/Utilites/Callbacks.h"
 #include "base/JsonValue.h"
 
 namespace tarvo {
 
 struct HttpResponse;
+using FormCallback = HeldCallback<HttpResponse>;
 
 class FormReply {
 public:

@@ -7,6 +7,7 @@
 #include "Classes/Utilites/DeviceModule.h"
 #include "base/BodyContainer.h"
 #include "base/Clock.h"
+#include "base/Form.h"
 #include "base/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/resources/TextureCache.h"
@@ -140,6 +141,10 @@ std::string NetModule::getErrorText(const JsonValue& response, std::string_view 
     if (code == 0) code = response["err"].asInt();
     if (code > 0) return jointStringAndInt("error_", code);
     return std::string(code == kConnectionErrorCode ? kConnectionError : defaultKey);
+}
+
+std::string NetModule::urlencode(std::string_view text) {
+    return percentEncode(text);
 }
 
 void NetModule::reloadScene() {

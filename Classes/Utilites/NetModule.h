@@ -30,6 +30,8 @@ public:
     static std::string getErrorText(const JsonValue& response, std::string_view defaultKey);
     // The return to the title after a failure that the game cannot go on from.
     static void reloadScene();
+    // A form value: every byte but the ASCII letters and digits is escaped.
+    static std::string urlencode(std::string_view text);
 
 private:
     void onHttpCompleted(const HttpResponse& response);

@@ -57,4 +57,37 @@ void SndModule::playBackgroundMusicDefault() {
     playBackgroundMusic(m_musicName, true, true);
 }
 
+void SndModule::stopEffect() {
+    Audio::shared().stopLastEffect();
+}
+
+void SndModule::stopBackgroundMusic() {
+    stopBackgroundMusicAndGetReadyForReplay();
+    m_musicName.clear();
+}
+
+void SndModule::stopBackgroundMusicAndGetReadyForReplay() {
+    Audio::shared().stopMusic();
+}
+
+void SndModule::setVolBgm(float volume) {
+    const bool wasOn = isBgmOn();
+    Audio::shared().setMusicVolume(volume);
+    if (wasOn && !isBgmOn()) stopBackgroundMusicAndGetReadyForReplay();
+    if (!wasOn && isBgmOn()) playBackgroundMusicDefault();
+}
+
+void SndModule::setVolSfx(float volume) {
+    Audio::shared().setEffectsVolume(volume);
+    if (!isSfxOn()) stopEffect();
+}
+
+float SndModule::getVolBgm() const {
+    return Audio::shared().musicVolume();
+}
+
+float SndModule::getVolSfx() const {
+    return Audio::shared().effectsVolume();
+}
+
 }  // namespace tarvo

@@ -14,6 +14,7 @@ public:
     static constexpr char kMutedSetting[] = "VoiceOpen";
 
     static SndModule& sharedSndModule() { return shared(); }
+    static void purgeSndModule() { purge(); }
     bool init() override;
     void loadSoundData();
 
@@ -25,6 +26,20 @@ public:
     void playBackgroundMusic(const std::string& name, bool loop = true, bool force = false);
     // Starts the music asked for last, as when sound is turned on again.
     void playBackgroundMusicDefault();
+
+    // Stops the effect played last.
+    void stopEffect();
+    // The first forgets the music's name; the second keeps it for playBackgroundMusicDefault().
+    void stopBackgroundMusic();
+    void stopBackgroundMusicAndGetReadyForReplay();
+
+    // From 0 to 1. Going down to 0 stops the sound, and coming up from 0 starts the music again.
+    void setVolBgm(float volume);
+    void setVolSfx(float volume);
+    float getVolBgm() const;
+    float getVolSfx() const;
+    bool isBgmOn() const { return getVolBgm() > 0; }
+    bool isSfxOn() const { return getVolSfx() > 0; }
 
 private:
     std::string m_musicName;

@@ -54,6 +54,11 @@ int Audio::playEffect(std::string_view fileName) {
     return ++m_effectsPlayed;
 }
 
+void Audio::stopLastEffect() {
+    m_lastEffect.clear();
+    if (m_mixer) m_mixer->stopLastEffect();
+}
+
 void Audio::pauseEffects() {
     if (m_mixer) m_mixer->setEffectsPaused(true);
 }

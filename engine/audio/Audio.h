@@ -26,6 +26,7 @@ public:
     void resumeMusic();
     // Returns the effect's id, which is positive; 0 for a name that is no file.
     int playEffect(std::string_view fileName);
+    void stopLastEffect();
     void pauseEffects();
     void resumeEffects();
 

@@ -16,6 +16,7 @@ constexpr int kSpeakers = 2;
 constexpr int kBufferSamples = 1024;
 constexpr int kEffectsAtOnce = 16;
 constexpr int kAnyChannel = -1;
+constexpr int kNoChannel = -1;  // the answer when every channel is taken
 constexpr int kForever = -1;
 
 }  // namespace
@@ -23,6 +24,7 @@ constexpr int kForever = -1;
 struct Mixer::Sounds {
     SdlHandle<Mix_Music, Mix_FreeMusic> music;
     std::map<std::string, SdlHandle<Mix_Chunk, Mix_FreeChunk>> effects;
+    int lastChannel = kNoChannel;
 };
 
 std::unique_ptr<Mixer> Mixer::open() {
@@ -68,7 +70,11 @@ void Mixer::playEffect(const std::string& path) {
         entry->second.reset(Mix_LoadWAV(path.c_str()));
         if (!entry->second) Log::error("{}: {}", path, Mix_GetError());
     }
-    if (entry->second) Mix_PlayChannel(kAnyChannel, entry->second.get(), 0);
+    m_sounds->lastChannel = entry->second ? Mix_PlayChannel(kAnyChannel, entry->second.get(), 0) : kNoChannel;
+}
+
+void Mixer::stopLastEffect() {
+    if (m_sounds->lastChannel != kNoChannel) Mix_HaltChannel(m_sounds->lastChannel);
 }
 
 void Mixer::setEffectsPaused(bool paused) {

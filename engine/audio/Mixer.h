@@ -18,6 +18,7 @@ public:
     void stopMusic();
     void setMusicPaused(bool paused);
     void playEffect(const std::string& path);
+    void stopLastEffect();
     void setEffectsPaused(bool paused);
     void setVolumes(float music, float effects);
 

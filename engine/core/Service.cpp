@@ -23,6 +23,12 @@ void detail::keepService(Ref<Object> service, Object** slot) {
     services().push_back({std::move(service), slot});
 }
 
+void detail::dropService(Object** slot) {
+    // Held, so that its destructor runs only once the list is in order again.
+    const Ref<Object> service = std::exchange(*slot, nullptr);
+    std::erase_if(services(), [slot](const Kept& kept) { return kept.slot == slot; });
+}
+
 void shutDownServices() {
     Object::releaseFrameHolds();
     while (!services().empty()) {

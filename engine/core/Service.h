@@ -7,7 +7,8 @@ namespace tarvo {
 
 namespace detail {
 void keepService(Ref<Object> service, Object** slot);
-}
+void dropService(Object** slot);
+}  // namespace detail
 
 // `class Scheduler final : public Service<Scheduler>` gives Scheduler::shared().
 // init() may already call shared(). A destructor must not ask for a service, which would be made anew.
@@ -23,6 +24,10 @@ public:
     }
 
     static T* existing() { return static_cast<T*>(s_instance); }
+
+protected:
+    // Ends this one service; the next shared() makes it anew.
+    static void purge() { detail::dropService(&s_instance); }
 
 private:
     static inline Object* s_instance = nullptr;

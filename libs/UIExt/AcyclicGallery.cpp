@@ -23,8 +23,9 @@ constexpr int kMoveTag = 100;
 }  // namespace
 
 bool AcyclicGallery::initWithNodeArray(Size viewSize, const std::vector<Node*>& nodes) {
-    if (!Log::expect(!nodes.empty() && nodes.size() <= kSlots, "a gallery takes one to five nodes"))
+    if (!Log::expect(!nodes.empty() && nodes.size() <= kSlots, "a gallery takes one to five nodes")) {
         return false;
+    }
     for (Node* old : m_items) removeChild(old);
     setSize(viewSize);
     m_items.assign(nodes.begin(), nodes.end());

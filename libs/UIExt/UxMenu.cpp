@@ -87,8 +87,7 @@ void UxMenu::lift(MenuItem& item, Point location) {
 }
 
 void UxMenu::drop(Point location) {
-    // Taken out first: the filter may take this menu off the stage, which must not end the drag a second
-    // time.
+    // Taken out first: a filter that takes this menu off the stage must not end the drag twice.
     const Drag drag = *std::exchange(m_drag, std::nullopt);
     const Ref<MenuItem> target = findDropTarget(*Stage::shared().scene(), location, drag.node);
     if (target && as<UxDroppable>(target)->accept(as<UxDroppable>(drag.source), drag.node)) {

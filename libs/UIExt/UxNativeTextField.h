@@ -5,6 +5,18 @@
 
 namespace tarvo {
 
+class UxNativeTextField;
+
+// For a screen that makes room for an on-screen keyboard.
+class UxNativeTextFieldDelegate {
+public:
+    virtual void onTextFieldAttachWithIME(UxNativeTextField* field) = 0;
+    virtual void onTextFieldDetachWithIME(UxNativeTextField* field) = 0;
+
+protected:
+    ~UxNativeTextFieldDelegate() = default;
+};
+
 class UxNativeTextField final : public UxTextFieldTTF {
 public:
     using UxTextFieldTTF::UxTextFieldTTF;
@@ -19,6 +31,8 @@ public:
     void setMaxLength(int maxLength) { setInputParam(maxLength, inputMode()); }
     void setSecureTextEntry(bool secure) override;
     void setIsVisible(bool visible) { setVisible(visible); }
+    // No keyboard of this platform covers a part of the screen, so the field never calls its delegate.
+    void setDelegate(UxNativeTextFieldDelegate*) {}
 };
 
 }  // namespace tarvo

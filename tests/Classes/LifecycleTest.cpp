@@ -80,6 +80,28 @@ TEST_F(Lifecycle, MusicAskedForWhileMutedStartsWhenSoundIsTurnedOn) {
     EXPECT_EQ(Audio::shared().music(), "") << "the same music is not started again";
 }
 
+TEST_F(Lifecycle, MusicTurnedDownToNothingComesBackUnlessItWasForgotten) {
+    SndModule& sound = SndModule::sharedSndModule();
+    sound.playBackgroundMusic("maintheme");
+    sound.setVolBgm(0);
+    EXPECT_FALSE(Audio::shared().isMusicPlaying());
+    sound.setVolBgm(0.5);
+    EXPECT_THAT(Audio::shared().music(), HasSubstr("maintheme"));
+
+    sound.stopBackgroundMusic();
+    sound.playBackgroundMusicDefault();
+    EXPECT_FALSE(Audio::shared().isMusicPlaying());
+}
+
+TEST_F(Lifecycle, APurgedManagerEndsAndIsMadeAnew) {
+    const Weak<GamePlayerMgr> old = &GamePlayerMgr::sharedPlayer();
+    old->setBattleAnimSpeed(3);
+    GamePlayerMgr::purgePlayer();
+    GamePlayerMgr::purgePlayer();
+    EXPECT_FALSE(old);
+    EXPECT_EQ(GamePlayerMgr::sharedPlayer().getBattleAnimSpeed(), 1);
+}
+
 TEST_F(Scenario, EffectsThatTheFirstUpdateBringsAreHeardInTheSameRun) {
     options.withServer = false;
     updateInstalled = false;

@@ -6,6 +6,7 @@
 #include "Classes/Constants/Tag.h"
 #include "Classes/Constants/TouchPriority.h"
 #include "Classes/Manager/GameManager.h"
+#include "engine/scene/Stage.h"
 #include "tests/support/Scenario.h"
 
 namespace tarvo {
@@ -87,6 +88,20 @@ TEST_F(Overlays, EachKeepsTouchesFromWhatLiesBehindIt) {
     EXPECT_EQ(pressed, "");
     tap(kCorner);
     EXPECT_EQ(pressed, "!");
+}
+
+TEST_F(Overlays, TheBusyOverlayShowsOnlyOnceTheFadeHasEnded) {
+    manager().runSceneWithID(SCENE_ID_TITLE);
+    while (!Stage::shared().isFading()) frame();
+    manager().addLoading();
+    const Node* busy = manager().getCurrentScene()->childByTag(Tag::BusyOverlay);
+    frame();
+    EXPECT_TRUE(busy->children().empty());
+    EXPECT_EQ(busy->opacity(), 0);
+
+    wait(0.5);
+    EXPECT_EQ(busy->children().size(), 1U);
+    EXPECT_GT(busy->opacity(), 0);
 }
 
 TEST_F(Scenario, OverlaysBeforeTheFirstSceneDoNothing) {

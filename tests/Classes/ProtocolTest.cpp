@@ -1,5 +1,6 @@
 // The request batch and the senders, over real HTTP to the local server.
 #include "Classes/Constants/Notifications.h"
+#include "Classes/Manager/Account.h"
 #include "Classes/Manager/GameManager.h"
 #include "Classes/Manager/HttpNetworkManager.h"
 #include "Classes/Utilites/DatModuleUtil.h"
@@ -8,6 +9,7 @@
 #include "base/BuildSettings.h"
 #include "base/Crypto.h"
 #include "base/Log.h"
+#include "engine/resources/UserSettings.h"
 #include "engine/scene/NotificationCenter.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/Scenario.h"
@@ -270,6 +272,14 @@ TEST_F(Protocol, APasswordCannotAddOrCutAField) {
         traffic.requests("/register.php").at(0).body,
         testing::MatchesRegex(
             "&sig=[0-9a-f]{32}&uuid=[^&]+&username=liubei&password=[^&]+&platform=android&machine=[^&]+"));
+}
+
+TEST_F(Protocol, AVisitorSignsTheStoredUuidBeforeItIsEncoded) {
+    UserSettings::shared().setString(Account::kUuidSetting, "a:b");
+    HttpNetworkManager::requestVisitorLogin({});
+    EXPECT_THAT(
+        traffic.requests("/visitor_login.php").at(0).body,
+        testing::StartsWith("&sig=" + clientSignature("a:b") + "&uuid=a%3Ab&platform=android&machine="));
 }
 
 TEST_F(Protocol, TheVerboseLogHoldsNoSecrets) {

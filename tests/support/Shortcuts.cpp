@@ -1,11 +1,10 @@
 #include "tests/support/Shortcuts.h"
 
-#include "Classes/Constants/Regrowth.h"
+#include "Classes/Manager/Account.h"
 #include "Classes/Manager/GameManager.h"
-#include "Classes/Manager/GamePlayerMgr.h"
+#include "Classes/Manager/GamePlatformManager.h"
 #include "Classes/Manager/HttpNetworkManager.h"
 #include "Classes/Utilites/DatModule.h"
-#include "base/Form.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Stage.h"
 #include "tools/drive/Driver.h"
@@ -29,10 +28,7 @@ JsonValue awaitForm(drive::Driver& driver, const std::function<void(const FormCa
 }
 
 void sendChannelLogin(const FormCallback& done) {
-    const std::string url = DatModule::sharedDatModule()._router.get("url").asString() + "/login_melka.php";
-    const FormFields form = {
-        {"session_id", "shortcut-secret"}, {"uid", "shortcut"}, {"platform", "melka_apk"}};
-    HttpClient::shared().send({HttpMethod::Post, url, encodeForm(form)}, done);
+    GamePlatformManager::requestMelkalogin(done, "shortcut-secret", "shortcut");
 }
 
 void loadPlayer(drive::Driver& driver) {
@@ -40,13 +36,7 @@ void loadPlayer(drive::Driver& driver) {
     HttpNetworkManager::requestPlayerInit(
         {create<Object>(), [&response](const CallReply& reply) { response = reply.response(); }});
     driver.runUntil([&response] { return !response.isNull(); }, "the player's data", kPatience);
-
-    DatModule& module = DatModule::sharedDatModule();
-    module.userData = successOf(response).get("data");
-    GamePlayerMgr::sharedPlayer().resetPlayerInfo();
-    const JsonValue& user = GamePlayerMgr::getUserInfoData();
-    module.spRegrowDeadline = user["last_sp_regrow_time"].asInt() + kStaminaPeriod;
-    module.cpRegrowDeadline = user["last_cp_regrow_time"].asInt() + kChallengePeriod;
+    Account::adoptPlayer(successOf(response).get("data"));
 }
 
 }  // namespace
@@ -65,13 +55,11 @@ void showEmptyScene(drive::Driver& driver) {
 }
 
 void logInWithoutScreens(drive::Driver& driver) {
-    DatModule& module = DatModule::sharedDatModule();
-    module._router = awaitForm(driver, HttpNetworkManager::requestLoginServerUrl).get("data");
-    module.loginData = awaitForm(driver, sendChannelLogin);
-    GamePlayerMgr::sharedPlayer().setPlayerUid();
-    module.serverLoginData =
-        awaitForm(driver, [](const FormCallback& done) { HttpNetworkManager::loginGameSever(done, 0); });
-    module.serverLoginData["time_diff"] = 0;  // the server shares the clock
+    DatModule::sharedDatModule()._router =
+        awaitForm(driver, HttpNetworkManager::requestLoginServerUrl).get("data");
+    Account::adopt(awaitForm(driver, sendChannelLogin));
+    Account::adoptSession(
+        awaitForm(driver, [](const FormCallback& done) { HttpNetworkManager::loginGameSever(done, 0); }));
     loadPlayer(driver);
 }
 

@@ -6,28 +6,46 @@
 #include "Classes/Manager/GameManager.h"
 #include "Classes/Scenes/Title/SelectServerLayer.h"
 #include "Classes/Utilites/FormReply.h"
+#include "engine/actions/Actions.h"
 #include "engine/scene/Label.h"
-#include "libs/UIExt/UxNativeTextField.h"
 
 namespace tarvo {
+namespace {
+
+constexpr float kKeyboardRise = 100;
+constexpr float kRiseSeconds = 0.5f;
+
+}  // namespace
 
 void AccountDialog::bind(Binder& b) {
     b.member("m_AccountID", m_AccountID);
     b.member("m_PassWords", m_PassWords);
     b.optionalMember("m_Confirm", m_Confirm);
     b.member("m_CurID", m_CurID);
+    b.member("m_Container", m_Container);
 }
 
 void AccountDialog::onLayoutLoaded() {
     swallowTouchesAt(TouchPriority::Dialog);
     for (const Label* place : {m_AccountID, m_PassWords, m_Confirm}) {
         if (!place) continue;
-        m_fields.emplace_back(UxNativeTextField::placeOver(*place))->setSecureTextEntry(place != m_AccountID);
+        auto* field = UxNativeTextField::placeOver(*place);
+        field->setSecureTextEntry(place != m_AccountID);
+        field->setDelegate(this);
+        m_fields.emplace_back(field);
     }
 }
 
 void AccountDialog::onEnter() {
     m_CurID->setString(currentAccount());
+}
+
+void AccountDialog::onTextFieldAttachWithIME(UxNativeTextField*) {
+    m_Container->runAction(Act::moveBy(kRiseSeconds, {0, kKeyboardRise}));
+}
+
+void AccountDialog::onTextFieldDetachWithIME(UxNativeTextField*) {
+    m_Container->runAction(Act::moveBy(kRiseSeconds, {0, -kKeyboardRise}));
 }
 
 std::string AccountDialog::currentAccount() const {
@@ -37,8 +55,9 @@ std::string AccountDialog::currentAccount() const {
 void AccountDialog::submit() {
     const std::string account = m_fields[0]->string();
     const std::string password = m_fields[1]->string();
-    if (account.empty() || password.empty() || password != m_fields.back()->string())
+    if (account.empty() || password.empty() || password != m_fields.back()->string()) {
         return showAlert("login_hint2");
+    }
     send({this, &AccountDialog::onReply}, account, password);
     GameManager::sharedGameManager().addLoading();
 }
@@ -54,7 +73,10 @@ void AccountDialog::onReply(const HttpResponse& response) {
 
 void AccountDialog::showAlert(std::string_view textKey) {
     GameManager::sharedGameManager().addAlert(textKey, {this, &AccountDialog::OnAddAlertClose});
-    for (Node* field : m_fields) field->setVisible(false);
+    for (UxNativeTextField* field : m_fields) {
+        field->detachWithIME();  // or the keys would go on into a text that cannot be seen
+        field->setVisible(false);
+    }
 }
 
 void AccountDialog::OnAddAlertClose() {

@@ -5,13 +5,13 @@
 
 #include "Classes/Manager/HttpNetworkManager.h"
 #include "engine/layout/LayoutLayer.h"
+#include "libs/UIExt/UxNativeTextField.h"
 
 namespace tarvo {
 
 class Label;
-class UxNativeTextField;
 
-class AccountDialog : public LayoutLayer {
+class AccountDialog : public LayoutLayer, public UxNativeTextFieldDelegate {
 protected:
     void bind(Binder& b) override;
     // The handler of the dialog's main button.
@@ -27,6 +27,8 @@ protected:
 private:
     void onLayoutLoaded() override;
     void onEnter() override;
+    void onTextFieldAttachWithIME(UxNativeTextField* field) override;
+    void onTextFieldDetachWithIME(UxNativeTextField* field) override;
 
     void onReply(const HttpResponse& response);
     void showAlert(std::string_view textKey);
@@ -37,6 +39,7 @@ private:
     Ref<Label> m_PassWords;
     Ref<Label> m_Confirm;
     Ref<Label> m_CurID;
+    Ref<Node> m_Container;
     // The account, the password and, where there is one, its repetition.
     std::vector<Ref<UxNativeTextField>> m_fields;
 };

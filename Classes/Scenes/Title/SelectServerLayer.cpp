@@ -9,8 +9,6 @@
 #include "Classes/Utilites/DatModule.h"
 #include "Classes/Utilites/FormReply.h"
 #include "Classes/Utilites/LayoutReaderHelper.h"
-#include "base/Clock.h"
-#include "base/Log.h"
 #include "engine/scene/Label.h"
 #include "engine/widgets/ControlButton.h"
 #include "libs/UIExt/UxHList.h"
@@ -50,7 +48,7 @@ void SelectServerLayer::onLayoutLoaded() {
 }
 
 void SelectServerLayer::onEnter() {
-    SetCurIDName(Account::checkedName());
+    SetCurID();
     m_ServerList->clear();
 
     const JsonValue& login = DatModule::sharedDatModule().loginData.get("data");
@@ -58,14 +56,16 @@ void SelectServerLayer::onEnter() {
     int index = 0;
     for (const JsonValue& server : login["game_server"].asArray()) {
         OnCreateServerListItem(index, server);
-        if (lastServerId != 0 && server["server_id"].asInt() == lastServerId) {
-            m_lastServerLabels.show(server);
-            m_lastServerIndex = index;
-        }
+        if (lastServerId != 0 && server["server_id"].asInt() == lastServerId)
+            SetLastServerData(index, server);
         ++index;
     }
     if (m_lastServerIndex != kNoSelection) OnLastServerClick();
     if (lastServerId == 0) hideLastServer();
+}
+
+void SelectServerLayer::SetCurID() {
+    SetCurIDName(Account::checkedName());
 }
 
 void SelectServerLayer::SetCurIDName(const std::string& name) {
@@ -79,6 +79,11 @@ void SelectServerLayer::OnCreateServerListItem(int index, const JsonValue& serve
     cell->setTag(index);
     m_ServerList->appendChild(cell);
     cell->revalidate(server);
+}
+
+void SelectServerLayer::SetLastServerData(int index, const JsonValue& server) {
+    m_lastServerLabels.show(server);
+    m_lastServerIndex = index;
 }
 
 void SelectServerLayer::hideLastServer() {
@@ -123,11 +128,7 @@ void SelectServerLayer::responseLoginGameSeverCompleted(const HttpResponse& resp
         return game.addAlert(reply.data().asInt() == kLoginRefused ? reply.errorKey()
                                                                    : "warning_systemerror");
     }
-    const auto timeDiff = static_cast<int>(std::int64_t{Clock::seconds()} - reply.data()["gmt"].asInt());
-    Log::debug("time_diff={}", timeDiff);
-    JsonValue& session = DatModule::sharedDatModule().serverLoginData;
-    session = reply.json();
-    session["time_diff"] = timeDiff;
+    Account::adoptSession(reply.json());
     openPopup<UpgradeLayer>(*this, "menu_upgrade");
 }
 

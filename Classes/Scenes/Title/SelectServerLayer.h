@@ -22,8 +22,10 @@ private:
     void onLayoutLoaded() override;
     void onEnter() override;
 
+    void SetCurID();
     void SetCurIDName(const std::string& name);
     void OnCreateServerListItem(int index, const JsonValue& server);
+    void SetLastServerData(int index, const JsonValue& server);
     void hideLastServer();
     void clearHighlights();
 

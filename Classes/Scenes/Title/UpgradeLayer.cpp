@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
-#include "Classes/Constants/Regrowth.h"
 #include "Classes/Constants/TouchPriority.h"
+#include "Classes/Manager/Account.h"
 #include "Classes/Manager/GameManager.h"
-#include "Classes/Manager/GamePlayerMgr.h"
 #include "Classes/Manager/HttpNetworkManager.h"
 #include "Classes/Utilites/DatModuleUtil.h"
-#include "Classes/Utilites/SndModule.h"
 #include "Classes/Utilites/UpgradablePath.h"
 #include "base/Crypto.h"
 #include "base/Files.h"
@@ -90,8 +88,12 @@ void UpgradeLayer::onManifestDownloaded(const HttpResponse& response) {
     if (!manifest) return backToServerList(response);
     if (!manifest->isSafe()) return backToTitle("error_hotfix1");
     if (!writeFileAtomically(writable(kFetchedManifest), response.body)) return backToTitle("error_hotfix3");
-    m_newManifest = std::move(*manifest);
     m_newManifestText = response.body;
+    initUpgrade(std::move(*manifest));
+}
+
+void UpgradeLayer::initUpgrade(UpdateManifest manifest) {
+    m_newManifest = std::move(manifest);
     schedule(&UpgradeLayer::copyNextLocalRes);
 }
 
@@ -147,8 +149,9 @@ void UpgradeLayer::onHttpDownloadCompleted(const HttpResponse& response) {
 }
 
 void UpgradeLayer::finishUpgrade() {
-    if (!writeFileAtomically(writable(kInstalledManifest), m_newManifestText))
+    if (!writeFileAtomically(writable(kInstalledManifest), m_newManifestText)) {
         return backToTitle("error_hotfix5");
+    }
     m_pLabelText->setVisible(false);
     unschedule(&UpgradeLayer::updateGameTip);
     unschedule(&UpgradeLayer::onProgress);
@@ -156,8 +159,6 @@ void UpgradeLayer::finishUpgrade() {
     DatModule& data = DatModule::sharedDatModule();
     data.hotVersion = m_newManifest.version;
     data.loadGlobalData();
-    // The effects' table is itself a downloaded file, so a first start has not had it until now.
-    SndModule::sharedSndModule().loadSoundData();
     requestPlayerInit();
 }
 
@@ -172,12 +173,7 @@ void UpgradeLayer::onPlayerInit(const CallReply& reply) {
         game.removeLoading();
         return game.addAlert("warning_systemerror", {this, &UpgradeLayer::requestPlayerInit});
     }
-    DatModule& data = DatModule::sharedDatModule();
-    data.userData = reply.data();
-    GamePlayerMgr::sharedPlayer().resetPlayerInfo();
-    const JsonValue& user = reply.data()["user"];
-    data.cpRegrowDeadline = user["last_cp_regrow_time"].asInt() + kChallengePeriod;
-    data.spRegrowDeadline = user["last_sp_regrow_time"].asInt() + kStaminaPeriod;
+    Account::adoptPlayer(reply.data());
     game.runSceneWithID(SCENE_ID_MAIN);
 }
 

@@ -19,6 +19,7 @@ class UpgradeLayer final : public LayoutLayer {
 
     // The steps, in their order.
     void onManifestDownloaded(const HttpResponse& response);
+    void initUpgrade(UpdateManifest manifest);
     void copyNextLocalRes();
     void compareFiles();
     void downloadNextUpgrade();
