@@ -1,9 +1,10 @@
 #include "base/Files.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
+
+#include "tests/support/system/TempFolder.h"
 
 namespace tarvo {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(Files, AFailedWriteKeepsTheOldFileAndSecretsStayPrivate) {
-    const fs::path folder = fs::temp_directory_path() / ("tarvo-files-" + std::to_string(::getpid()));
+    const TempFolder folder;
     const std::string file = folder / "deep/secret";
     ASSERT_TRUE(writeFileAtomically(file, "old", FileAccess::OwnerOnly));
     EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
@@ -19,8 +20,7 @@ TEST(Files, AFailedWriteKeepsTheOldFileAndSecretsStayPrivate) {
     fs::create_directory(file + ".part");
     EXPECT_FALSE(writeFileAtomically(file, "new"));
     EXPECT_EQ(readFile(file), "old");
-    EXPECT_FALSE(readFile(folder));
-    fs::remove_all(folder);
+    EXPECT_FALSE(readFile(folder.path()));
 }
 
 TEST(Files, APathThatCouldLeaveItsFolderIsUnsafe) {

@@ -1,14 +1,7 @@
-#include <gmock/gmock.h>
-#include <unistd.h>
-
-#include <filesystem>
-
-#include "base/Files.h"
-#include "base/Log.h"
 #include "engine/layout/LayoutLayer.h"
 #include "engine/layout/LayoutLibrary.h"
-#include "engine/resources/FileFinder.h"
 #include "engine/scene/ColorLayer.h"
+#include "tests/engine/PackageFixture.h"
 
 namespace tarvo {
 namespace {
@@ -34,36 +27,21 @@ struct Table final : LayoutLayer {
     Ref<Node> m_face;
 };
 
-class Layout : public testing::Test {
+class Layout : public PackageFixture {
 protected:
     Layout() {
-        FileFinder::shared().setPackageRoot(m_folder);
         LayoutLibrary::shared().addClass<Card>();
         LayoutLibrary::shared().addClass<Table>();
         write("theme.xml", R"(<theme><style name="red" color="#ff000080" fontSize="9"/>
                               <style name="face" base="red" size="50% 10" tag="1"/></theme>)");
         write("card.ulay", R"(<Card size="40"><ColorLayer member="m_face" style="face" tag="2"/></Card>)");
-        Log::setSink([this](Log::Level, std::string_view line) { log.emplace_back(line); });
     }
-
-    ~Layout() override {
-        Log::setSink({});
-        shutDownServices();
-        std::filesystem::remove_all(m_folder);
-    }
-
-    void write(const std::string& name, std::string_view text) { writeFileAtomically(m_folder / name, text); }
 
     Node* read(std::string_view text, Object* owner = nullptr) {
         write("test.ulay", text);
         LayoutLibrary::shared().forgetFiles();
         return LayoutLibrary::shared().read("test", owner, {400, 200});
     }
-
-    std::vector<std::string> log;
-
-private:
-    std::filesystem::path m_folder = testing::TempDir() + "tarvo-layout-" + std::to_string(::getpid());
 };
 
 TEST_F(Layout, AnIncludeBindsItsOwnMembersAndTakesTheIncludersAttributes) {
@@ -94,7 +72,7 @@ TEST_F(Layout, AMalformedFileGivesNullAndOneLineWithFileAndReason) {
     };
     for (const auto& [text, reason] : cases) {
         EXPECT_EQ(read(text), nullptr) << text;
-        EXPECT_THAT(std::exchange(log, {}), ElementsAre(HasSubstr(reason)));
+        EXPECT_THAT(std::exchange(m_log, {}), ElementsAre(HasSubstr(reason)));
     }
 }
 

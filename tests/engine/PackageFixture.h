@@ -3,19 +3,16 @@
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "base/Files.h"
 #include "base/Log.h"
 #include "engine/resources/FileFinder.h"
+#include "tests/support/system/TempFolder.h"
 
 namespace tarvo {
 
 class PackageFixture : public testing::Test {
 protected:
     PackageFixture() {
-        m_folder = std::string(mkdtemp(m_folder.data())) + "/";
         Log::setSink([this](Log::Level, std::string_view line) { m_log.emplace_back(line); });
         launch();
     }
@@ -23,7 +20,6 @@ protected:
     ~PackageFixture() override {
         shutDownServices();
         Log::setSink({});
-        std::filesystem::remove_all(m_folder);
     }
 
     // Also relaunches: only the files are left of what went before.
@@ -37,7 +33,8 @@ protected:
         writeFileAtomically(m_folder + name, bytes, FileAccess::Everyone, FileSync::Unsynced);
     }
 
-    std::string m_folder = testing::TempDir() + "tarvo-engine-XXXXXX";
+    const TempFolder m_temp;
+    const std::string m_folder = m_temp.path() + "/";
     std::vector<std::string> m_log;
 };
 

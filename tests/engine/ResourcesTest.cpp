@@ -1,5 +1,7 @@
 #include <SDL_hints.h>
 
+#include <filesystem>
+
 #include "engine/audio/Audio.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/FrameCache.h"
