@@ -52,7 +52,6 @@ using Spotlight = std::optional<Rect>;
 // How far a spotlight's corner lies inside its node's, and by how much it is smaller.
 constexpr Rect kMergeInset{{0, 78}, {0, 98}};  // the list and the slots, but none of the buttons
 constexpr Rect kFormationInset{{0, 20}, {0, 40}};
-constexpr Rect kCampaignInset{{12, 30}, {25, 60}};
 
 Spotlight around(const Node* node, const Rect& inset = {}) {
     if (!node) return std::nullopt;
@@ -102,7 +101,7 @@ Spotlight formationEditor() {
 
 Spotlight campaignButton() {
     const auto* home = menuScreen<UIMainLayer>();
-    return around(home ? home->_centerPane->getMenuByTag(LAYER_ID_LEVELLIST) : nullptr, kCampaignInset);
+    return around(home ? home->_centerPane->getMenuByTag(LAYER_ID_LEVELLIST) : nullptr);
 }
 
 Spotlight startButton() {
