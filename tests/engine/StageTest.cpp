@@ -46,6 +46,9 @@ private:
 
 class OnStage : public StageFixture {
 protected:
+    // The probes note their exit, so they leave while the notes are still there.
+    ~OnStage() override { Stage::shared().end(); }
+
     static void tap() { StageFixture::tap({1, 1}); }
 
     Probe* probe(const std::string& name, Node* parent) {
