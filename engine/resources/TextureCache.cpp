@@ -1,5 +1,7 @@
 #include "engine/resources/TextureCache.h"
 
+#include <SDL_thread.h>
+
 #include <future>
 
 #include "engine/render/Renderer.h"
@@ -12,6 +14,13 @@ namespace {
 Image decode(const std::string& path) {
     Image image = Image::load(path).value_or(Image{});
     image.bleedEdges();
+    return image;
+}
+
+// SDL keeps a failure's text for each thread, and frees it by itself only for threads that it started.
+Image decodeOnOwnThread(const std::string& path) {
+    Image image = decode(path);
+    SDL_TLSCleanup();
     return image;
 }
 
@@ -51,7 +60,8 @@ Texture* TextureCache::load(std::string_view fileName) {
 void TextureCache::loadAsync(std::string_view fileName, Loaded done) {
     Load started{load(fileName), {}, std::move(done)};
     if (started.texture && !started.texture->hasPixels() && Renderer::shared().makesPixels()) {
-        started.pixels = std::async(std::launch::async, decode, FileFinder::shared().fullPath(fileName));
+        started.pixels =
+            std::async(std::launch::async, decodeOnOwnThread, FileFinder::shared().fullPath(fileName));
     }
     m_loads.push_back(std::move(started));
 }
