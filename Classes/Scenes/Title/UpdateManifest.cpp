@@ -45,7 +45,7 @@ void copyFromPackage(const UpdateManifest::Entry& file) {
     const auto bytes = FileFinder::shared().read(source);
     Log::debug("copy from app: {}", source);
     // A copy that fails is simply downloaded afterwards.
-    if (bytes) writeFileAtomically(target, *bytes, FileAccess::Everyone, FileSync::Unsynced);
+    if (bytes) writeFileAtomically(target, *bytes);
 }
 
 void deleteDroppedFiles(const UpdateManifest& installed, const UpdateManifest& next) {
