@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/Calendar.h"
 #include "base/Random.h"
 #include "server/core/Errors.h"
 #include "server/core/Player.h"
@@ -19,8 +20,6 @@ struct Realm;
 struct Registry;
 struct ServerOptions;
 
-inline constexpr int kSecondsPerDay = 24 * 60 * 60;
-
 // One exists at a time; the next waits for it. Nothing is kept unless it is committed.
 class World {
 public:
@@ -31,8 +30,8 @@ public:
 
     // Stands still during the transaction.
     int now() const { return m_now; }
-    // Days since 1970; they change at midnight UTC.
-    int day() const { return m_now / kSecondsPerDay; }
+    // Days since 1970; they change at this machine's midnight.
+    int day() const { return localDay(m_now); }
     Random& dice();
     const Table& table(std::string_view name);
 

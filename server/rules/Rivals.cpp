@@ -118,7 +118,7 @@ void letRivalsVisit(Player& player) {
     World& world = player.world();
     for (const int uid : relatedTo(player, Relation::Friend)) {
         Player& other = world.player(uid);
-        const bool oldFriend = relatedSince(player, uid) / kSecondsPerDay < world.day();
+        const bool oldFriend = localDay(relatedSince(player, uid)) < world.day();
         if (isRival(other) && oldFriend && world.dice().chance(kGreetingChance)) greetFrom(other, player);
     }
     if (relatedTo(player, Relation::AskedBy).size() < kMostOpenRequests)

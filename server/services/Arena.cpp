@@ -81,7 +81,7 @@ JsonValue pvpInfo(Call& call) {
         {"draws", 0},  // a fight that runs out of rounds goes to the defender
         {"wins_percent", std::to_string(100 * wins / std::max(wins + losses, 1))},
         {"score_bonus", scoreBonuses(call.player)},
-        {"bonus_time", kSecondsPerDay - call.world.now() % kSecondsPerDay},
+        {"bonus_time", secondsToMidnight(call.world.now())},
         {"pvp_history", notes["history"].asArray()},
     };
 }

@@ -31,15 +31,22 @@ JsonValue restore(Player& player, const Energy& energy) {
     return {};
 }
 
+JsonValue restoreStamina(Call& call) {
+    return restore(call.player, kStamina);
+}
+
+JsonValue restoreChallengePoints(Call& call) {
+    return restore(call.player, kChallengePoints);
+}
+
 }  // namespace
 
 void registerStage(Registry& registry) {
     registry.calls["stage.move"] = move;
     registry.calls["arena.stage_battle"] = battle;
-    registry.calls["stage.use_sp_restore"] = [](Call& call) { return restore(call.player, kStamina); };
-    registry.calls["arena.use_cp_restore"] = [](Call& call) {
-        return restore(call.player, kChallengePoints);
-    };
+    registry.calls["stage.use_sp_restore"] = restoreStamina;
+    registry.calls["infstage.use_sp_restore"] = restoreStamina;
+    registry.calls["arena.use_cp_restore"] = restoreChallengePoints;
 }
 
 }  // namespace tarvo::server

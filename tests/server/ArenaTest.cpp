@@ -73,6 +73,8 @@ TEST_F(Arena, RivalFriendsMeetBossesThatFleeInTime) {
 
 class Tower : public Arena {
 protected:
+    int triesLeft() { return succeed("infstage.get_init_data")["infstage_data"]["inf_times"].asInt(); }
+
     JsonValue fightOn(int floor) {
         arrange([&](Player& player) { player.hidden["tower"]["cleared"] = floor - 1; });
         succeed("infstage.move");
@@ -91,7 +93,19 @@ TEST_F(Tower, ThreeDefeatsEndTheDay) {
     for (int lost = 0; lost < 3; ++lost) EXPECT_EQ(fightOn(95)["infstage_data"]["data"]["floor"], 91);
     EXPECT_EQ(refusal("infstage.move"), kNoTriesLeft.code);
     Clock::advance(kSecondsPerDay);
-    EXPECT_EQ(succeed("infstage.get_init_data")["infstage_data"]["inf_times"], 3);
+    EXPECT_EQ(triesLeft(), 3);
+}
+
+// The tower's screen counts down to the device's midnight.
+TEST_F(Tower, TriesReturnAtTheLocalMidnight) {
+    constexpr int kSecondsLeft = 4 * 60 * 60;
+    SteppedClock::useTimeZone("CST-8");  // where it is eight in the evening
+    EXPECT_EQ(standing()["bonus_time"], kSecondsLeft);
+    fightOn(95);
+    Clock::advance(kSecondsLeft - 1);
+    EXPECT_EQ(triesLeft(), 2);
+    Clock::advance(1);
+    EXPECT_EQ(triesLeft(), 3);
 }
 
 }  // namespace

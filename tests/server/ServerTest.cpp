@@ -1,5 +1,8 @@
 #include "tests/server/ServerTest.h"
 
+#include <cstdlib>
+#include <ctime>
+
 #include "base/Clock.h"
 #include "tests/support/system/Programs.h"
 
@@ -22,7 +25,13 @@ std::string firstKeyWith(const JsonValue& branch, std::string_view member, int i
 
 }  // namespace
 
+void SteppedClock::useTimeZone(const char* zone) {
+    setenv("TZ", zone, 1);
+    tzset();
+}
+
 SteppedClock::SteppedClock() {
+    useTimeZone("UTC");
     Clock::useStepped(kNoon);
 }
 

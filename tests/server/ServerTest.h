@@ -10,10 +10,12 @@
 
 namespace tarvo::server {
 
-// Stops the clock at noon for as long as it lives.
+// Stops the clock at noon, in the time zone UTC, for as long as it lives.
 struct SteppedClock {
     SteppedClock();
     ~SteppedClock();
+
+    static void useTimeZone(const char* zone);
 };
 
 // A throwaway, seeded server whose new accounts are veterans.
