@@ -36,6 +36,11 @@ void BossListNode::bind(Binder& b) {
     b.control("onGetReward", &BossListNode::onGetReward);
 }
 
+void BossListNode::revalidate(std::string_view kind, const JsonValue& data) {
+    if (kind != kReward) return showBoss(data);
+    for (const auto& [key, reward] : data.asObject()) showReward(key, reward);
+}
+
 void BossListNode::showBoss(const JsonValue& owner) {
     const JsonValue& boss = owner["boss"];
     showGeneral(owner["name"].asString(), boss);
@@ -69,12 +74,16 @@ void BossListNode::showHealth(int left, int maximum) {
     m_progressPane->setVisible(true);
     m_progressLbl->setString(fmt::format("{}/{}", left, maximum));
     ProgressBar* bar = addProgressBar(*m_progressPane, "ui_boss_list_item_progress_fg.png", kHealthBarTag);
-    if (maximum > 0) bar->setPercentage(100 * static_cast<float>(left) / static_cast<float>(maximum));
+    if (maximum > 0) bar->setPercentage(barPercentage(left, maximum));
 }
 
 void BossListNode::onChallenge() {
+    getPreEnemyForBoss(m_ownerUid);
+}
+
+void BossListNode::getPreEnemyForBoss(int ownerUid) {
     HttpNetworkManager::requestBossInfo({this, &BossListNode::onHttpResponseBossInfoComplete},
-                                        stringForInt(m_ownerUid));
+                                        stringForInt(ownerUid));
 }
 
 void BossListNode::onHttpResponseBossInfoComplete(const CallReply& reply) {

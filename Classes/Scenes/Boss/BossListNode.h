@@ -13,15 +13,23 @@ class Photo;
 // It starts with both panes and the reward hidden, and is drawn once.
 class BossListNode final : public LayoutLayer {
 public:
-    void showBoss(const JsonValue& owner);
-    void showReward(const std::string& key, const JsonValue& reward);
+    // The kinds of cell, named as the parts of the boss list's reply that they come from.
+    static constexpr std::string_view kOwnBoss = "boss_info";
+    static constexpr std::string_view kFriendsBoss = "friend_list";
+    static constexpr std::string_view kReward = "boss_bonus";
+
+    // The data is an owner with a boss, or for a reward {key: reward}.
+    void revalidate(std::string_view kind, const JsonValue& data);
 
 private:
     void bind(Binder& b) override;
+    void showBoss(const JsonValue& owner);
+    void showReward(const std::string& key, const JsonValue& reward);
     void showGeneral(const std::string& ownerName, const JsonValue& boss);
     void showHealth(int left, int maximum);
 
     void onChallenge();
+    void getPreEnemyForBoss(int ownerUid);
     void onHttpResponseBossInfoComplete(const CallReply& reply);
     void onGetReward();
     void responseGetWinReward(const CallReply& reply);

@@ -68,28 +68,27 @@ void UIBossList::onResponseListComplete(const CallReply& reply) {
 }
 
 void UIBossList::revalidateBossList() {
-    const JsonValue& center = m_bossCenter;
-    JsonArray owners = center["friend_list"].asArray();
-    if (!center["boss_info"]["boss"].isNull()) owners.insert(owners.begin(), center["boss_info"]);
-
     m_bossListPane->clear();
-    for (const JsonValue& owner : owners) {
-        if (BossListNode* cell = creatListNode()) cell->showBoss(owner);
+    const JsonValue& own = m_bossCenter.get(BossListNode::kOwnBoss);
+    if (!own["boss"].isNull()) creatListNode(BossListNode::kOwnBoss, own);
+    for (const JsonValue& owner : m_bossCenter.get(BossListNode::kFriendsBoss).asArray()) {
+        creatListNode(BossListNode::kFriendsBoss, owner);
     }
-    for (const auto& [key, reward] : center["boss_bonus"].asObject()) {
-        if (BossListNode* cell = creatListNode()) cell->showReward(key, reward);
+    for (const auto& [key, reward] : m_bossCenter.get(BossListNode::kReward).asObject()) {
+        creatListNode(BossListNode::kReward, JsonObject{{key, reward}});
     }
     m_emptyList->setVisible(m_bossListPane->getContentPane()->children().empty());
 }
 
-BossListNode* UIBossList::creatListNode() {
+void UIBossList::creatListNode(std::string_view kind, const JsonValue& data) {
     auto* cell = LayoutReaderHelper::createLayer<BossListNode>("node_boss_list", this);
-    if (cell) m_bossListPane->appendChild(cell);
-    return cell;
+    if (!cell) return;
+    m_bossListPane->appendChild(cell);
+    cell->revalidate(kind, data);
 }
 
 void UIBossList::refreshBossList(const std::string& rewardKey) {
-    m_bossCenter["boss_bonus"].erase(rewardKey);
+    m_bossCenter[BossListNode::kReward].erase(rewardKey);
     revalidateBossList();
 }
 

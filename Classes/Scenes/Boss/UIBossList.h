@@ -6,7 +6,6 @@
 
 namespace tarvo {
 
-class BossListNode;
 class CallReply;
 class UxVList;
 
@@ -24,7 +23,7 @@ private:
     void onFilter();
     void onResponseListComplete(const CallReply& reply);
     void revalidateBossList();
-    BossListNode* creatListNode();
+    void creatListNode(std::string_view kind, const JsonValue& data);
 
     void showAd(std::size_t index);
     void swichAd();

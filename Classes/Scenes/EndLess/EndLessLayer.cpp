@@ -1,13 +1,14 @@
 #include "Classes/Scenes/EndLess/EndLessLayer.h"
 
 #include <algorithm>
-#include <ctime>
 
+#include "Classes/Components/Makers.h"
 #include "Classes/Manager/GameManager.h"
 #include "Classes/Manager/GamePlayerMgr.h"
 #include "Classes/Manager/HttpNetworkManager.h"
 #include "Classes/Model/ItemCard.h"
 #include "Classes/Utilites/DatModuleUtil.h"
+#include "base/Calendar.h"
 #include "base/Clock.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressBar.h"
@@ -23,7 +24,7 @@ constexpr float kBarStretch = 1.23f;
 // From a milestone's button to its prize panel; the last one's must stay on the screen.
 constexpr float kPanelOffset = 20;
 constexpr float kLastPanelOffset = -100;
-constexpr int kResetSecond = 86460;  // a minute past midnight
+constexpr int kResetDelay = 60;  // seconds past midnight
 
 JsonValue& towerRecord() {
     return DatModule::sharedDatModule().endlessData;
@@ -33,22 +34,13 @@ int recorded(std::string_view key) {
     return towerRecord().get(key).asInt();
 }
 
-std::tm localTime(std::time_t time) {
-    std::tm local{};
-    localtime_r(&time, &local);
-    return local;
-}
-
 int nextResetTime() {
     const int now = Clock::seconds();
-    const std::tm local = localTime(now);
-    return now + kResetSecond - (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
+    return now + secondsToMidnight(now) + kResetDelay;
 }
 
 bool beTheSameDay(int time) {
-    const std::tm today = localTime(Clock::seconds());
-    const std::tm then = localTime(time);
-    return today.tm_year == then.tm_year && today.tm_yday == then.tm_yday;
+    return localDay(time) == localDay(Clock::seconds());
 }
 
 // A climb that has not been lost goes on without a new try.
@@ -97,10 +89,14 @@ void EndLessLayer::revalidate() {
     m_old_Total->setString(stringForInt(recorded("last_inf_floor")));
     m_now_figNum->setString(stringForInt(recorded("inf_times")));
     m_max_Total->setString(stringForInt(recorded("max_floor")));
-    showMilestone(std::min(recorded("max_floor") / kFloorsPerMilestone + 1, kMilestones));
-    m_pProgressBar->setPercentage(static_cast<float>(recorded("floor")));  // a percent for each floor
+    ShowPrizeItemCard(recorded("max_floor"));
+    onProgress(recorded("floor"), kMilestones * kFloorsPerMilestone);
     m_resetEndTime = nextResetTime();
     schedule(&EndLessLayer::onCoolDownTime);
+}
+
+void EndLessLayer::onProgress(int value, int total) {
+    m_pProgressBar->setPercentage(barPercentage(value, total));
 }
 
 void EndLessLayer::onCoolDownTime() {
@@ -110,6 +106,10 @@ void EndLessLayer::onCoolDownTime() {
     } else {
         unschedule(&EndLessLayer::onCoolDownTime);
     }
+}
+
+void EndLessLayer::ShowPrizeItemCard(int bestFloor) {
+    showMilestone(std::clamp(bestFloor / kFloorsPerMilestone + 1, 1, kMilestones));
 }
 
 void EndLessLayer::showMilestone(int milestone) {
@@ -147,9 +147,14 @@ void EndLessLayer::onStartBattle() {
     game.runSceneWithID(SCENE_ID_PVE, kEndlessStageId);
 }
 
-// The reply holds the record, as the first one did; the gold comes with the batch's merge.
 void EndLessLayer::OnAlertClose() {
-    HttpNetworkManager::requestGetInfoBattelCount({this, &EndLessLayer::OnResponGetInfoStageInitData});
+    HttpNetworkManager::requestGetInfoBattelCount({this, &EndLessLayer::OnResponUpdateStageBuyCountData});
+}
+
+void EndLessLayer::OnResponUpdateStageBuyCountData(const CallReply& reply) {
+    const JsonValue& gold = reply.baseData()["user"]["gold"];
+    if (reply.ok() && !gold.isNull()) DatModule::sharedDatModule().userData["user"]["gold"] = gold.asInt();
+    OnResponGetInfoStageInitData(reply);
 }
 
 }  // namespace tarvo

@@ -19,8 +19,11 @@ class EndLessLayer final : public LayoutLayer {
 
     void OnResponGetInfoStageInitData(const CallReply& reply);
     void revalidate();
+    void onProgress(int value, int total);
     void onCoolDownTime();
 
+    // Shows the prize of the first milestone above that floor.
+    void ShowPrizeItemCard(int bestFloor);
     // Milestones count from 1, as their buttons' tags do.
     void showMilestone(int milestone);
     void onShowPrizeItem(const JsonValue& prize);
@@ -29,6 +32,7 @@ class EndLessLayer final : public LayoutLayer {
 
     void onStartBattle();
     void OnAlertClose();
+    void OnResponUpdateStageBuyCountData(const CallReply& reply);
 
     Ref<Label> m_old_Total;
     Ref<Label> m_max_Total;

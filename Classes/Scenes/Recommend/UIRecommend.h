@@ -10,7 +10,6 @@ class Label;
 class UxNativeTextField;
 
 class UIRecommend final : public LayoutLayer {
-private:
     void bind(Binder& b) override;
     void onLayoutLoaded() override;
     void revalidateReward();

@@ -51,14 +51,14 @@ void PvpListNode::revalidate(const JsonValue& entry) {
     m_SayHelloPane->setVisible(static_cast<FriendState>(entry["friend_status"].asInt()) == FriendState::None);
 }
 
-// The reply goes to the screen: a gliding list may have given this row to another player by then.
+// The name travels with the request: a gliding list may give this row to another player before the reply.
 void PvpListNode::onSayHello() {
     auto* screen = findAncestor<UILeaderBorad>();
     if (!screen) return;
-    const auto onAsked = [screen, name = m_name](const CallReply& reply) {
-        if (reply.ok()) screen->markAsked(name);
+    const auto onReply = [screen, name = m_name](const CallReply& reply) {
+        screen->onRequestFriendApplyComplete(reply, name);
     };
-    HttpNetworkManager::requestFriendApply({screen, onAsked}, m_name);
+    HttpNetworkManager::requestFriendApply({screen, onReply}, m_name);
 }
 
 }  // namespace tarvo

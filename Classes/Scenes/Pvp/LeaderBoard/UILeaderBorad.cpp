@@ -17,6 +17,7 @@ constexpr Size kCellSize{634, 120};
 constexpr int kTableTag = 100;
 constexpr int kRowTag = 100;
 constexpr int kRanksTag = 3;
+constexpr int kNoLongerAskable = 1;  // a "friend_status"
 
 std::string describeRanks(int first, int last) {
     const std::string unit = getString("pvp_ranknumber");
@@ -47,10 +48,11 @@ void UILeaderBorad::showRanking(JsonArray entries) {
     m_table->reloadData();
 }
 
-void UILeaderBorad::markAsked(const std::string& name) {
+void UILeaderBorad::onRequestFriendApplyComplete(const CallReply& reply, const std::string& name) {
+    if (!reply.ok()) return;
     for (std::size_t index = 0; index < m_ranking.size(); ++index) {
         if (m_ranking[index].get("name").asString() != name) continue;
-        m_ranking[index]["friend_status"] = 1;
+        m_ranking[index]["friend_status"] = kNoLongerAskable;
         m_table->updateCellAtIndex(static_cast<int>(index));
     }
 }
@@ -74,13 +76,19 @@ Size UILeaderBorad::tableCellSizeForIndex(TableView*, int) {
 
 TableViewCell* UILeaderBorad::tableCellAtIndex(TableView* table, int index) {
     TableViewCell* cell = table->dequeueCell();
-    if (!cell) {
-        cell = create<TableViewCell>();
-        cell->addChild(LayoutReaderHelper::createLayer<PvpListNode>("node_pvp_leaderboard", this), kRowTag,
-                       kRowTag);
+    if (!cell) cell = create<TableViewCell>();
+    if (auto* row = cell->childByTag<PvpListNode>(kRowTag)) {
+        row->revalidate(m_ranking[index]);
+    } else if (PvpListNode* made = creatListNode(m_ranking[index])) {
+        cell->addChild(made, kRowTag, kRowTag);
     }
-    if (auto* row = cell->childByTag<PvpListNode>(kRowTag)) row->revalidate(m_ranking[index]);
     return cell;
+}
+
+PvpListNode* UILeaderBorad::creatListNode(const JsonValue& entry) {
+    auto* row = LayoutReaderHelper::createLayer<PvpListNode>("node_pvp_leaderboard", this);
+    if (row) row->revalidate(entry);
+    return row;
 }
 
 }  // namespace tarvo

@@ -8,13 +8,14 @@
 namespace tarvo {
 
 class CallReply;
+class PvpListNode;
 class UxVList;
 
 class UILeaderBorad final : public LayoutLayer, public TableViewDataSource {
 public:
     void showRanking(JsonArray entries);
-    // Takes the friend-request button from that player's row, for good.
-    void markAsked(const std::string& name);
+    // A request that went through takes the button from that player's row, for good.
+    void onRequestFriendApplyComplete(const CallReply& reply, const std::string& name);
 
 private:
     void bind(Binder& b) override;
@@ -27,6 +28,7 @@ private:
     int numberOfCellsInTableView(TableView*) override { return static_cast<int>(m_ranking.size()); }
     Size tableCellSizeForIndex(TableView*, int) override;
     TableViewCell* tableCellAtIndex(TableView* table, int index) override;
+    PvpListNode* creatListNode(const JsonValue& entry);
 
     Ref<Layer> m_leaderBoardList;
     Ref<UxVList> m_rewardList;
