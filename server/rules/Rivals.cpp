@@ -121,8 +121,9 @@ void letRivalsVisit(Player& player) {
         const bool oldFriend = localDay(relatedSince(player, uid)) < world.day();
         if (isRival(other) && oldFriend && world.dice().chance(kGreetingChance)) greetFrom(other, player);
     }
-    if (relatedTo(player, Relation::AskedBy).size() < kMostOpenRequests)
+    if (relatedTo(player, Relation::AskedBy).size() < kMostOpenRequests) {
         sendRequest(rivalNear(player), player);
+    }
 }
 
 }  // namespace tarvo::server

@@ -113,8 +113,9 @@ JsonValue cancel(Call& call) {
 void addSlots(Player& player) {
     for (const char* key : kSlots) {
         JsonValue& record = player.tree["adventure"][key];
-        if (record.isNull())
+        if (record.isNull()) {
             record = JsonObject{{"status", kIdle}, {"level", 1}, {"times", 0}, {"explore_time", 0}};
+        }
     }
 }
 

@@ -107,8 +107,9 @@ JsonValue rankList(Call& call) {
         list.push_back(std::move(entry));
     }
     JsonArray prizes;
-    for (const Row& row : call.world.table("pvprank").rows())
+    for (const Row& row : call.world.table("pvprank").rows()) {
         prizes.push_back(numbersOf(row, {"item_id", "count", "rank_start", "rank_end"}));
+    }
     return JsonObject{{"list", std::move(list)}, {"top_3", std::move(prizes)}};
 }
 
@@ -190,8 +191,9 @@ void sendRankPrize(Player& player) {
     notesOf(player).erase("prize_due");
     const int rank = rankOf(player);
     for (const Row& row : player.world().table("pvprank").rows()) {
-        if (rank >= row.number("rank_start") && rank <= row.number("rank_end"))
+        if (rank >= row.number("rank_start") && rank <= row.number("rank_end")) {
             sendToRewardBox(player, prizeOf(row));
+        }
     }
 }
 

@@ -57,8 +57,9 @@ bool mayFight(const Player& player) {
 JsonValue recordOf(const Player& player) {
     JsonValue record =
         JsonObject{{"floor", floorOf(player)}, {"inf_times", triesLeft(player)}, {"cost_sp", kFloorCost}};
-    for (const char* key : {"last_inf_floor", "max_floor", "last_inf_result", "last_inf_time"})
+    for (const char* key : {"last_inf_floor", "max_floor", "last_inf_result", "last_inf_time"}) {
         record[key] = noted(player, key);
+    }
     return record;
 }
 

@@ -66,8 +66,9 @@ void BossListNode::showGeneral(const std::string& ownerName, const JsonValue& bo
     const int sid = boss["embattle_icon_sid"].asInt();
     m_FriendPhoto->revalidate(sid);
     m_pRank2->setString(jointStringAndInt("Lv", boss["level"].asInt()));
-    if (const Samuri* general = Samuri::createWithSid(stringForInt(sid)))
+    if (const Samuri* general = Samuri::createWithSid(stringForInt(sid))) {
         m_pName->setString(ownerName + getString("boss_hint1") + general->getSamuriName());
+    }
 }
 
 void BossListNode::showHealth(int left, int maximum) {

@@ -125,8 +125,9 @@ void EndLessLayer::showMilestone(int milestone) {
 void EndLessLayer::onShowPrizeItem(const JsonValue& prize) {
     const JsonValue& item = getUnitByID(&DatModule::itembase, prize["itemid"].parseInt());
     m_ItemName->setString(getString(item["name"].asString()));
-    if (SpriteFrame* picture = ItemCard::pictureFrame(item["image"].asString()))
+    if (SpriteFrame* picture = ItemCard::pictureFrame(item["image"].asString())) {
         m_Photo->setNormalFrame(picture);
+    }
     m_propsRare->setFrame(ItemCard::rarityFrame(item["rare"].asString()));
 }
 

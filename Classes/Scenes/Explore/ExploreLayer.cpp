@@ -4,7 +4,6 @@
 #include "Classes/Manager/GamePlayerMgr.h"
 #include "Classes/Scenes/Explore/ExploreListItem.h"
 #include "Classes/Scenes/Explore/ExploreSlot.h"
-#include "Classes/Scenes/MainLayer/HomeRules.h"
 #include "Classes/Scenes/MainScene.h"
 #include "Classes/Utilites/DatModuleUtil.h"
 #include "Classes/Utilites/LayoutReaderHelper.h"
@@ -17,6 +16,10 @@ std::vector<ExploreSlot> playerSlots() {
     return exploreSlots(GamePlayerMgr::getExploreInfoData(), getRows(&DatModule::adv));
 }
 
+std::optional<int> runningEnd() {
+    return explorationEnd(GamePlayerMgr::getExploreInfoData(), getRows(&DatModule::adv));
+}
+
 }  // namespace
 
 void ExploreLayer::bind(Binder& b) {
@@ -27,7 +30,7 @@ void ExploreLayer::bind(Binder& b) {
 
 void ExploreLayer::onEnter() {
     m_exploreListPane->clear();
-    const bool noneExploring = !isAnySlotExploring(GamePlayerMgr::getExploreInfoData());
+    const bool noneExploring = !runningEnd();
     for (const ExploreSlot& slot : playerSlots()) onCreateExploreItem(slot, noneExploring);
 }
 
@@ -42,7 +45,7 @@ void ExploreLayer::onCreateExploreItem(const ExploreSlot& slot, bool noneExplori
 }
 
 void ExploreLayer::refreshExploreItem() {
-    const auto end = explorationEnd(GamePlayerMgr::getExploreInfoData(), getRows(&DatModule::adv));
+    const auto end = runningEnd();
     for (const ExploreSlot& slot : playerSlots()) {
         auto* cell = m_exploreListPane->getContentPane()->childByTag<ExploreListItem>(slot.type);
         if (cell) cell->revalidate(slot, !end);

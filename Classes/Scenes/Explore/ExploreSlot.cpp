@@ -19,6 +19,12 @@ ExploreSlot join(int type, const JsonValue& record, const JsonValue& row) {
             .background = row["background"].asString()};
 }
 
+bool isAnySlotExploring(const JsonValue& records) {
+    return std::ranges::any_of(records.asObject(), [](const auto& entry) {
+        return entry.second["status"] == ExploreSlot::kExploring;
+    });
+}
+
 }  // namespace
 
 std::vector<ExploreSlot> exploreSlots(const JsonValue& records, const JsonArray& rows) {
@@ -34,10 +40,13 @@ std::vector<ExploreSlot> exploreSlots(const JsonValue& records, const JsonArray&
     return slots;
 }
 
-bool isAnySlotExploring(const JsonValue& records) {
-    return std::ranges::any_of(records.asObject(), [](const auto& entry) {
-        return entry.second["status"] == ExploreSlot::kExploring;
-    });
+std::optional<int> explorationEnd(const JsonValue& records, const JsonArray& rows) {
+    if (!isAnySlotExploring(records)) return std::nullopt;
+    int end = 0;
+    for (const ExploreSlot& slot : exploreSlots(records, rows)) {
+        if (slot.status == ExploreSlot::kExploring) end = slot.endTime;
+    }
+    return end;
 }
 
 }  // namespace tarvo

@@ -1,6 +1,7 @@
 // An exploration slot as its cell shows it: the player's record joined with the table row of its level.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ struct ExploreSlot {
 
 // From the player's "adventure" and the rows of "adv", in slot order. A slot without a row is left out.
 std::vector<ExploreSlot> exploreSlots(const JsonValue& records, const JsonArray& rows);
-bool isAnySlotExploring(const JsonValue& records);
+// When the last exploring slot comes home, in server seconds; nothing while none explores.
+std::optional<int> explorationEnd(const JsonValue& records, const JsonArray& rows);
 
 }  // namespace tarvo

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Classes/Scenes/Explore/ExploreSlot.h"
 #include "Classes/Scenes/Friend/FriendListNode.h"
 
 namespace tarvo {
@@ -12,15 +11,6 @@ int countWaitingFriends(const JsonValue& friends) {
         const FriendState state = friendStateOf(entry);
         return state == FriendState::RequestReceived || (state == FriendState::Friend && canGreet(entry));
     }));
-}
-
-std::optional<int> explorationEnd(const JsonValue& slots, const JsonArray& advRows) {
-    if (!isAnySlotExploring(slots)) return std::nullopt;
-    int end = 0;
-    for (const ExploreSlot& slot : exploreSlots(slots, advRows)) {
-        if (slot.status == ExploreSlot::kExploring) end = slot.endTime;
-    }
-    return end;
 }
 
 std::optional<std::size_t> vipRowIndex(const JsonValue& user, const JsonArray& vipRows) {

@@ -9,8 +9,6 @@ namespace tarvo {
 
 // Friends who can be greeted, and players who ask to be friends.
 int countWaitingFriends(const JsonValue& friends);
-// When the last exploring slot comes home, in server seconds; nothing while none explores.
-std::optional<int> explorationEnd(const JsonValue& slots, const JsonArray& advRows);
 // The player's row of the VIP table, counted from 0; nothing when the table has no such level.
 std::optional<std::size_t> vipRowIndex(const JsonValue& user, const JsonArray& vipRows);
 

@@ -19,8 +19,9 @@ Node* createPrizeRow(std::string_view file, Node& owner, const JsonValue& prize)
     if (!card) return row;
     card->showItem(stringForInt(prize["item_id"].asInt()));
     card->setItemName("");
-    if (auto* name = row->childByTag<Label>(kNameTag))
+    if (auto* name = row->childByTag<Label>(kNameTag)) {
         name->setString(jointStringAndInt(card->getItemName() + "*", prize["count"].asInt()));
+    }
     return row;
 }
 

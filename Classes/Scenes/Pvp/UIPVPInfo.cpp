@@ -115,10 +115,12 @@ void UIPVPInfo::addExchangeRow(const JsonValue& bonus) {
     m_exchangePane->appendChild(row);
 
     const bool exchanged = bonus["status"].asInt() == 1;
-    if (auto* score = row->childByTag<Label>(kScoreTag))
+    if (auto* score = row->childByTag<Label>(kScoreTag)) {
         score->setString(stringForInt(bonus["score"].asInt()));
-    if (auto* state = row->childByTag<Label>(kStateTag))
+    }
+    if (auto* state = row->childByTag<Label>(kStateTag)) {
         state->setString(exchanged ? "pvp_exchange2" : "pvp_exchange");
+    }
 
     const Node* menu = row->childByTag(kButtonTag);
     auto* button = menu ? menu->childByTag<MenuItem>(kButtonTag) : nullptr;

@@ -1,5 +1,5 @@
 #include "Classes/Components/Makers.h"
-#include "Classes/Scenes/MainLayer/HomeRules.h"
+#include "Classes/Scenes/Explore/ExploreSlot.h"
 #include "Classes/Scenes/MainScene.h"
 #include "Classes/Utilites/DatModuleUtil.h"
 #include "base/Clock.h"

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Each, TutorialClosedAtStep, testing::Range(0, int{Tutor
 
 TEST_F(Tutorial, GoesOnAfterTheNextDaysGift) {
     followTo(TutorialStep::MergeButton);
-    skip(server::kSecondsPerDay);
+    skip(kSecondsPerDay);
     restart();
     EXPECT_EQ(step(), TutorialStep::GeneralsButton);
 }

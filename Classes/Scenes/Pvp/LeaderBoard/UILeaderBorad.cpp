@@ -65,8 +65,9 @@ void UILeaderBorad::revalidateItemReward(const JsonArray& prizes) {
 
 Node* UILeaderBorad::createItemNode(const JsonValue& prize) {
     Node* row = createPrizeRow("node_pvp_reward", *this, prize);
-    if (auto* ranks = row ? row->childByTag<Label>(kRanksTag) : nullptr)
+    if (auto* ranks = row ? row->childByTag<Label>(kRanksTag) : nullptr) {
         ranks->setString(describeRanks(prize["rank_start"].asInt(), prize["rank_end"].asInt()));
+    }
     return row;
 }
 
