@@ -19,14 +19,16 @@ constexpr int kLastCollectableId = 499999;
 constexpr int kColumns = 6;
 constexpr float kRowHeight = 180;
 
+bool compareByRareDesc(const JsonValue* a, const JsonValue* b) {
+    return a->get("rare").parseInt() > b->get("rare").parseInt();
+}
+
 std::vector<const JsonValue*> collectableGenerals() {
     std::vector<const JsonValue*> rows;
     for (const JsonValue& row : GamePlayerMgr::getSamuriBase()) {
         if (row["id"].parseInt() <= kLastCollectableId) rows.push_back(&row);
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const JsonValue* a, const JsonValue* b) {
-        return a->get("rare").parseInt() > b->get("rare").parseInt();
-    });
+    std::stable_sort(rows.begin(), rows.end(), compareByRareDesc);
     return rows;
 }
 
@@ -72,7 +74,7 @@ void GeneralHandBookLayer::onCreateItem(int index, const JsonValue& general) {
     const int row = index / kColumns;
     cell->setPosition({static_cast<float>(column) * cell->size().width,
                        m_ContainerScroller->contentSize().height - static_cast<float>(row + 1) * kRowHeight});
-    cell->revalidate(index, general, m_collectedSids.contains(general["id"].parseInt()));
+    cell->revalidate(index, general, isHasCollect(general["id"].parseInt()));
     m_ContainerScroller->container()->addChild(cell);
 }
 

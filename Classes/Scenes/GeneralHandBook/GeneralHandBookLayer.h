@@ -16,6 +16,7 @@ class GeneralHandBookLayer final : public LayoutLayer {
     void bind(Binder& b) override;
     void onEnter() override;
     void onResponseGetSamuraiCollect(const CallReply& reply);
+    bool isHasCollect(int sid) const { return m_collectedSids.contains(sid); }
     void revalidateList();
     void setContainerSize(int cellCount);
     void onCreateItem(int index, const JsonValue& general);

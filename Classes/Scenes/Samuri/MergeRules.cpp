@@ -43,6 +43,10 @@ float levelProgress(const Samuri& general) {
     return std::min(gained / general.getNeededExpToNextLevel(), 1.0f);
 }
 
+bool canBeConsumedForEvo(const Samuri& target, const JsonValue& record) {
+    return record["sid"].asInt() == target.getSID();
+}
+
 bool isExpendable(const Samuri& general) {
     return !general.getIsLock() && general.getState() != SAMURI_STATE_FORMATION;
 }

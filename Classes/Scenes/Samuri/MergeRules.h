@@ -13,5 +13,7 @@ int getEvoUseCoin(const Samuri& general);
 float levelProgress(const Samuri& general);
 // Locked generals and those in a team cannot be given up.
 bool isExpendable(const Samuri& general);
+// Only a copy of the target evolves him. `record` is an entry of the player's generals.
+bool canBeConsumedForEvo(const Samuri& target, const JsonValue& record);
 
 }  // namespace tarvo

@@ -38,8 +38,8 @@ std::vector<std::string> equipmentStacks(const JsonValue& pack) {
         if (itemRowOf(stack)["type"].parseInt() == kEquipmentType) keys.push_back(key);
     }
     const auto rarity = [&](const std::string& key) { return itemRowOf(pack[key])["rare"].parseInt(); };
-    std::stable_sort(keys.begin(), keys.end(),
-                     [&](const std::string& a, const std::string& b) { return rarity(a) > rarity(b); });
+    const auto compareEquipRareDesc = [&](const auto& a, const auto& b) { return rarity(a) > rarity(b); };
+    std::stable_sort(keys.begin(), keys.end(), compareEquipRareDesc);
     return keys;
 }
 

@@ -16,8 +16,11 @@ namespace {
 constexpr int kMenuTag = 100;
 constexpr float kTouchDownDelay = 0.1f;
 
-SamuriListNode* nodeIn(const TableViewCell* cell) {
-    const auto* menu = cell ? cell->childByTag<UxMenu>(kMenuTag) : nullptr;
+UxMenu* menuIn(const TableViewCell* cell) {
+    return cell ? cell->childByTag<UxMenu>(kMenuTag) : nullptr;
+}
+
+SamuriListNode* nodeIn(const UxMenu* menu) {
     return menu ? as<SamuriListNode>(dragItemOf(*menu)->getDraggable()) : nullptr;
 }
 
@@ -91,8 +94,16 @@ int SamuriList::getIndexOfUid(const std::string& uid) const {
     return found == m_generals.end() ? kNoIndex : static_cast<int>(found - m_generals.begin());
 }
 
+UxMenu* SamuriList::getUserObjOfCellAtIndex(int index) const {
+    return m_table ? menuIn(m_table->cellAtIndex(index)) : nullptr;
+}
+
 SamuriListNode* SamuriList::nodeAtIndex(int index) const {
-    return m_table ? nodeIn(m_table->cellAtIndex(index)) : nullptr;
+    return nodeIn(getUserObjOfCellAtIndex(index));
+}
+
+SamuriListNode* SamuriList::getSamuriListNodeBySamuri(const Samuri& general) const {
+    return nodeAtIndex(getIndexOfSamuri(general));
 }
 
 SamuriListNode* SamuriList::getSamuriListNodeByUid(const std::string& uid) const {
@@ -131,7 +142,7 @@ TableViewCell* SamuriList::tableCellAtIndex(TableView* table, int index) {
     TableViewCell* cell = table->dequeueCell();
     if (!cell) cell = create<TableViewCell>();
     // A used cell has no plate either once a drop target has taken it.
-    SamuriListNode* node = nodeIn(cell);
+    SamuriListNode* node = nodeIn(menuIn(cell));
     if (!node) node = creatListNode(*cell, general->getUID());
     if (!node) return nullptr;
     node->revalidateNode(general);
@@ -163,10 +174,12 @@ void SamuriList::onTouchDown(SamuriListNode& cell) {
     select(cell.getSamuri()->getUID());
     if (!m_delaysTouchDown) return tell(m_onTouchDown, cell);
     m_moved = false;
-    const auto delayTouchDown = [this, &cell] {
-        if (!m_moved) tell(m_onTouchDown, cell);
-    };
-    cell.runAction(Act::sequence({Act::delay(kTouchDownDelay), Act::call(this, delayTouchDown)}));
+    cell.runAction(Act::sequence(
+        {Act::delay(kTouchDownDelay), Act::call(this, [this, &cell] { delayTouchDown(cell); })}));
+}
+
+void SamuriList::delayTouchDown(SamuriListNode& cell) {
+    if (!m_moved) tell(m_onTouchDown, cell);
 }
 
 void SamuriList::onTouchMove(SamuriListNode& cell) {

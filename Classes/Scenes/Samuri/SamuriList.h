@@ -10,6 +10,8 @@
 
 namespace tarvo {
 
+class UxMenu;
+
 // It is 230 wide and of any height, with a cell every 120 points. Configure it, add it to its pane, and only
 // then ask for indexes or cells: it sorts and builds them as it enters the stage.
 class SamuriList final : public Layer, public TableViewDataSource {
@@ -30,8 +32,10 @@ public:
     void setTouchMoveSelector(CellSelector selector) { m_onTouchMove = std::move(selector); }
     // The touch-down selector then comes 0.1 s late, and not at all if the finger has moved by then.
     void setIsDelayTouchDown(bool delays) { m_delaysTouchDown = delays; }
+    bool getIsDelayTouchDown() const { return m_delaysTouchDown; }
     // On at first: cells can be dragged out, and accept any drop.
     void setIsDropable(bool dropable) { m_dropable = dropable; }
+    bool getIsDropable() const { return m_dropable; }
 
     // Reads these generals anew and sorts them. The same uids in the same order change nothing.
     void setSamuriUIDSource(const Uids& uids);
@@ -41,12 +45,18 @@ public:
     // Redraws the cells in view, as after a change to the list's generals.
     void reloadTable();
 
-    // The list's own generals, which its cells share. An index outside the list is read as 0.
+    // The list's own generals, which its cells share, in display order.
+    const std::vector<Ref<Samuri>>& generals() const { return m_generals; }
+    // An index outside the list is read as 0.
     Samuri* getSamuriOfIndex(int index) const;
     Samuri* getSamuriOfIndexByUid(const std::string& uid) const;
     int getIndexOfUid(const std::string& uid) const;
+    int getIndexOfSamuri(const Samuri& general) const { return getIndexOfUid(general.getUID()); }
     // Null while the cell is out of view or its plate is being dragged.
     SamuriListNode* getSamuriListNodeByUid(const std::string& uid) const;
+    SamuriListNode* getSamuriListNodeBySamuri(const Samuri& general) const;
+    // The drag menu of that cell; null while the cell is out of view.
+    UxMenu* getUserObjOfCellAtIndex(int index) const;
     // Redraws that general's cell if it is there.
     void redrawSamuri(const std::string& uid);
 
@@ -68,11 +78,12 @@ private:
     SamuriListNode* nodeAtIndex(int index) const;
 
     void onTouchDown(SamuriListNode& cell);
+    void delayTouchDown(SamuriListNode& cell);
     void onTouchMove(SamuriListNode& cell);
     void onTouchUp(SamuriListNode& cell);
 
     Uids m_uids;
-    std::vector<Ref<Samuri>> m_generals;  // in display order
+    std::vector<Ref<Samuri>> m_generals;
     JsonValue m_fresh;
     std::string m_selectedUid;
     Ref<TableView> m_table;

@@ -68,12 +68,12 @@ void SamuriOrder::onButtonOrder(Object* sender) {
 }
 
 void SamuriOrder::revalidate() {
-    m_sprLv->setVisible(m_settings.key == SortKey::Level);
-    m_sprRare->setVisible(m_settings.key == SortKey::Rarity);
-    m_sprEvo->setVisible(m_settings.key == SortKey::EvoRank);
-    m_sprDescending->setVisible(!m_settings.ascending);
-    m_sprFormation->setVisible(m_settings.formationFirst);
-    m_sprFresh->setVisible(m_settings.freshFirst);
+    m_sprLv->setVisible(getOrder() == SortKey::Level);
+    m_sprRare->setVisible(getOrder() == SortKey::Rarity);
+    m_sprEvo->setVisible(getOrder() == SortKey::EvoRank);
+    m_sprDescending->setVisible(!getIsAcending());
+    m_sprFormation->setVisible(getisFormation());
+    m_sprFresh->setVisible(getisFresh());
 }
 
 }  // namespace tarvo

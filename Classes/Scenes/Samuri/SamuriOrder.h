@@ -17,6 +17,11 @@ public:
     // The list is sorted when the popup closes.
     void toggle();
 
+    SortKey getOrder() const { return m_settings.key; }
+    bool getIsAcending() const { return m_settings.ascending; }
+    bool getisFormation() const { return m_settings.formationFirst; }
+    bool getisFresh() const { return m_settings.freshFirst; }
+
 private:
     void bind(Binder& b) override;
     void onLayoutLoaded() override;

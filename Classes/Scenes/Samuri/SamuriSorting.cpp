@@ -1,6 +1,7 @@
 #include "Classes/Scenes/Samuri/SamuriSorting.h"
 
 #include <algorithm>
+#include <map>
 #include <tuple>
 
 #include "Classes/Manager/GamePlayerMgr.h"
@@ -26,13 +27,12 @@ int valueOf(const Samuri& general, SortKey key) {
 
 // Read once for each general, since every getter is a lookup in a record.
 struct Place {
-    Group group;
     int value;
     std::string_view nameLink;
     Ref<Samuri> general;
 
     bool operator<(const Place& other) const {
-        return std::tie(group, value, other.nameLink) < std::tie(other.group, other.value, nameLink);
+        return std::tie(value, other.nameLink) < std::tie(other.value, nameLink);
     }
 };
 
@@ -52,17 +52,26 @@ void SortSettings::store() const {
     player.setisFreshOfSamuri(freshFirst);
 }
 
-void sortSamuris(std::vector<Ref<Samuri>>& generals, const SortSettings& settings, const JsonValue& fresh) {
+void sortByAscendOrDesend(std::vector<Ref<Samuri>>& generals, const SortSettings& settings) {
     std::vector<Place> places;
     places.reserve(generals.size());
     for (Samuri* general : generals) {
         const int value = valueOf(*general, settings.key);
-        places.push_back({groupOf(*general, settings, fresh), settings.ascending ? value : -value,
-                          general->getNameLink(), general});
+        places.push_back({settings.ascending ? value : -value, general->getNameLink(), general});
     }
     std::stable_sort(places.begin(), places.end());
     std::transform(places.begin(), places.end(), generals.begin(),
                    [](const Place& place) { return place.general; });
+}
+
+void sortSamuris(std::vector<Ref<Samuri>>& generals, const SortSettings& settings, const JsonValue& fresh) {
+    std::map<Group, std::vector<Ref<Samuri>>> groups;
+    for (Samuri* general : generals) groups[groupOf(*general, settings, fresh)].emplace_back(general);
+    generals.clear();
+    for (auto& [group, members] : groups) {
+        sortByAscendOrDesend(members, settings);
+        generals.insert(generals.end(), members.begin(), members.end());
+    }
 }
 
 }  // namespace tarvo

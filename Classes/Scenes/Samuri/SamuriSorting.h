@@ -20,8 +20,9 @@ struct SortSettings {
     void store() const;
 };
 
+// The key decides, and then the greater name link.
+void sortByAscendOrDesend(std::vector<Ref<Samuri>>& generals, const SortSettings& settings);
 // Those in a team, the fresh ones (the keys of `fresh`) and the rest, as far as the settings ask for groups.
-// In a group the key decides, and then the greater name link.
 void sortSamuris(std::vector<Ref<Samuri>>& generals, const SortSettings& settings, const JsonValue& fresh);
 
 }  // namespace tarvo

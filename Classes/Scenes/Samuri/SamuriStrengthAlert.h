@@ -18,8 +18,10 @@ class UxHList;
 class SamuriStrengthAlert final : public LayoutLayer {
 public:
     void setSamuriTarget(Samuri* general) { m_target = general; }
+    Samuri* getSamuriTarget() const { return m_target; }
     // Keys of the pack.
     void setItemArray(std::vector<std::string> stacks) { m_stacks = std::move(stacks); }
+    const std::vector<std::string>& getItemArray() const { return m_stacks; }
 
 private:
     void bind(Binder& b) override;

@@ -23,7 +23,10 @@ void UIEquipListItem::revalidate(const std::string& itemUid) {
 }
 
 void UIEquipListItem::onMenuItemClicked() {
-    if (auto* screen = findAncestor<UISamuriList>()) screen->setCurSelectEquip(m_itemUid);
+    auto* screen = findAncestor<UISamuriList>();
+    if (!screen) return;
+    screen->onShowCurSelectEquip(m_itemUid);
+    screen->setCurSelectEquip(m_itemUid);
 }
 
 }  // namespace tarvo

@@ -8,14 +8,11 @@
 #include "Classes/Model/SamuriCard.h"
 #include "Classes/Scenes/Samuri/PackRules.h"
 #include "Classes/Scenes/Samuri/SamuriGraph.h"
-#include "Classes/Scenes/Samuri/SamuriList.h"
-#include "Classes/Scenes/Samuri/SamuriOrder.h"
+#include "Classes/Scenes/Samuri/SamuriLabels.h"
 #include "Classes/Scenes/Samuri/SamuriStrengthAlert.h"
 #include "engine/scene/Label.h"
 #include "engine/widgets/ControlButton.h"
 #include "libs/UIExt/UxVList.h"
-
-#include <fmt/core.h>
 
 namespace tarvo {
 namespace {
@@ -25,10 +22,8 @@ constexpr int kSpentStoneOpacity = 120;
 }  // namespace
 
 void UISamuriList::bind(Binder& b) {
+    SamuriListScreen::bind(b);
     b.member("m_listSide", m_listSide);
-    b.member("m_SamuriListPane", m_SamuriListPane);
-    b.member("m_SamuriCount", m_SamuriCount);
-    b.member("m_filterBtn", m_filterBtn);
     b.member("m_detailSide", m_detailSide);
     b.member("m_SamuriCard", m_SamuriCard);
     b.member("m_SamuriName", m_SamuriName);
@@ -47,7 +42,6 @@ void UISamuriList::bind(Binder& b) {
     b.member("m_SkillName2", m_skills[1].name);
     b.member("m_SamuriDec2", m_skills[1].description);
     b.member("m_StrengthBtnPane", m_StrengthBtnPane);
-    b.control("onFilter", &UISamuriList::onFilter);
     b.control("onPressSettingChief", &UISamuriList::onPressSettingChief);
     b.control("onPressLockSamuri", &UISamuriList::onPressLockSamuri);
     b.control("onStrengthPress", &UISamuriList::onStrengthPress);
@@ -62,7 +56,6 @@ void UISamuriList::onEnter() {
     showPanes(false);
     addList();
     showFirstSamuri();
-    resetSamuriCountString();
 }
 
 void UISamuriList::onEnterFinished() {
@@ -79,11 +72,10 @@ void UISamuriList::onExit() {
 }
 
 void UISamuriList::addList() {
-    m_list = SamuriList::createWithData(GamePlayerMgr::getSamuriData(), m_SamuriListPane->size());
-    m_list->setIsDropable(false);
-    m_list->setTouchDownSelector(guarded(this, &UISamuriList::onTouchDown));
-    m_SamuriListPane->addChild(m_list);
-    m_order = SamuriOrder::addOver(*m_list, *m_filterBtn);
+    SamuriList* list = SamuriList::createWithData(GamePlayerMgr::getSamuriData(), listSize());
+    list->setIsDropable(false);
+    list->setTouchDownSelector(guarded(this, &UISamuriList::onTouchDown));
+    showList(list);
 }
 
 void UISamuriList::showFirstSamuri() {
@@ -105,11 +97,6 @@ void UISamuriList::showPanes(bool equipping) {
     if (m_StrengthBtnPane->isVisible()) revalidateStrenthBtn();
 }
 
-void UISamuriList::resetSamuriCountString() {
-    m_SamuriCount->setString(fmt::format("{}/{}", m_list->getSamuriUIDSource().size(),
-                                         GamePlayerMgr::getUserInfoData()["samurai_max"].asInt()));
-}
-
 Samuri* UISamuriList::shownSamuri() const {
     return m_SamuriCard->getSamuri();
 }
@@ -117,8 +104,8 @@ Samuri* UISamuriList::shownSamuri() const {
 void UISamuriList::revalidate(Samuri* general) {
     m_SamuriCard->revalidateBySamuri(general);
     m_SamuriName->setString(general->getSamuriName());
-    m_SamuriLv->setString(fmt::format("{}/{}", general->getLvDesc(), general->getMaxLv()));
-    m_SamuriEvolution->setString(fmt::format("{}/{}", general->getEvoDesc(), general->getMaxEvoRank()));
+    m_SamuriLv->setString(levelOutOfLimit(*general));
+    m_SamuriEvolution->setString(rankOutOfLimit(*general));
     m_SamuriType->setString(general->getSoldierTypeDesc());
     m_SamuriAtk->setString(general->getAtkDesc());
     m_SamuriDef->setString(general->getDefDesc());
@@ -128,14 +115,16 @@ void UISamuriList::revalidate(Samuri* general) {
     m_skills[0].show(general->getSkill1());
     m_skills[1].show(general->getSkill2());
     onShowDefaultEquipItem(general->getSkillExtID());
-    m_IsLockBtnLable->setString(general->getIsLock() ? "status_unlock" : "status_lock");
+    showLockCaption();
+}
+
+void UISamuriList::showLockCaption() {
+    m_IsLockBtnLable->setString(shownSamuri()->getIsLock() ? "status_unlock" : "status_lock");
 }
 
 void UISamuriList::SkillLabels::show(const Skill* skill) const {
-    name->setString(skill ? skill->getSkillName() : "");
+    showSkillName(*name, skill);
     description->setString(skill ? skill->getSkillDesc() : "");
-    // The labels' row covers one that says "no skill".
-    name->parent()->setVisible(skill != nullptr);
 }
 
 void UISamuriList::revalidateStrenthBtn() {
@@ -147,22 +136,14 @@ void UISamuriList::revalidateStrenthBtn() {
     }
 }
 
-bool UISamuriList::takeReply(const CallReply& reply) {
-    if (!reply.ok()) return false;
+void UISamuriList::refreshShownSamuri(const CallReply& reply) {
     reply.mergeBaseData();
-    Samuri* general = shownSamuri();
-    general->refresh();
-    m_list->redrawSamuri(general->getUID());
-    revalidate(general);
-    return true;
+    shownSamuri()->refresh();
+    m_list->redrawSamuri(shownSamuri()->getUID());
 }
 
 void UISamuriList::onTouchDown(SamuriListNode& cell) {
     revalidate(cell.getSamuri());
-}
-
-void UISamuriList::onFilter() {
-    m_order->toggle();
 }
 
 void UISamuriList::onPressSettingChief() {
@@ -180,7 +161,10 @@ void UISamuriList::onPressLockSamuri() {
 }
 
 void UISamuriList::onRequestLockComplete(const CallReply& reply) {
-    takeReply(reply);
+    if (!reply.ok()) return;
+    refreshShownSamuri(reply);
+    m_SamuriCard->revalidateBySamuri(shownSamuri());
+    showLockCaption();
 }
 
 void UISamuriList::onStrengthPress(Object* sender) {

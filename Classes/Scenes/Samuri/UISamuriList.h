@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Classes/Scenes/Samuri/EquipView.h"
-#include "engine/layout/LayoutLayer.h"
+#include "Classes/Scenes/Samuri/SamuriListScreen.h"
 
 namespace tarvo {
 
@@ -14,19 +14,17 @@ class CallReply;
 class Samuri;
 class SamuriCard;
 class SamuriGraph;
-class SamuriList;
-class SamuriListNode;
-class SamuriOrder;
 class Skill;
 class UxVList;
 
-class UISamuriList final : public LayoutLayer {
+class UISamuriList final : public SamuriListScreen {
 public:
     // Shows one of the list's generals.
     void revalidate(Samuri* general);
     // Disables the buttons of the stones that the player has none of.
     void revalidateStrenthBtn();
-    // A row of the equipment list was tapped.
+    // A row of the equipment list was tapped: the first shows its item, the second marks the row.
+    void onShowCurSelectEquip(const std::string& itemUid);
     void setCurSelectEquip(const std::string& itemUid);
 
 private:
@@ -45,14 +43,13 @@ private:
     void addList();
     void showFirstSamuri();
     void showPanes(bool equipping);
-    void resetSamuriCountString();
     // Null only when the player has no general, and then the handlers' buttons are hidden.
     Samuri* shownSamuri() const;
-    // Merges the delta and redraws the shown general, if the call has succeeded.
-    bool takeReply(const CallReply& reply);
+    // Merges the delta of a successful call, and reads the shown general and his cell anew.
+    void refreshShownSamuri(const CallReply& reply);
+    void showLockCaption();
 
     void onTouchDown(SamuriListNode& cell);
-    void onFilter();
     void onPressSettingChief();
     void onPressLockSamuri();
     void onRequestLockComplete(const CallReply& reply);
@@ -61,14 +58,19 @@ private:
     // The equipment panel, in UISamuriListEquip.cpp.
     void bindEquipPanel(Binder& b);
     void onShowDefaultEquipItem(const std::string& itemUid);
+    void restDefaultEquipPanel();
     void showEquipItem(const std::string& itemUid);
+    void showEquipButtons(bool wearsIt);
     void revalidateEquipList();
+    void onCreateEquipListItem(const std::string& itemUid);
     void updateEquipListPanel_IE_State();
     void onEquipIconMenuClick();
     void onEquipBtnClick();
     void onEquipUnloadBtnClick();
     void requestEquip();
-    void onResponseEquipChange(const CallReply& reply);
+    void takeEquipReply(const CallReply& reply);
+    void onResponseEquipUp(const CallReply& reply) { takeEquipReply(reply); }
+    void onResponseEquipUnload(const CallReply& reply) { takeEquipReply(reply); }
     void onResponseEquipReplace(const CallReply& reply);
 
     bool m_strengthenView = false;
@@ -76,14 +78,9 @@ private:
     std::string m_wornItemUid;
     std::string m_pickedItemUid;
 
-    Ref<SamuriList> m_list;
-    Ref<SamuriOrder> m_order;
     Ref<SamuriGraph> m_graph;
 
     Ref<Layer> m_listSide;
-    Ref<UxVList> m_SamuriListPane;
-    Ref<Label> m_SamuriCount;
-    Ref<Layer> m_filterBtn;
 
     Ref<Layer> m_detailSide;
     Ref<SamuriCard> m_SamuriCard;

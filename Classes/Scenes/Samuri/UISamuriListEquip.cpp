@@ -16,6 +16,10 @@ const JsonValue& stackOf(const std::string& itemUid) {
     return GamePlayerMgr::getItemData()[itemUid];
 }
 
+bool CanEquipUpItem(const std::string& itemUid) {
+    return !isWorn(stackOf(itemUid));
+}
+
 std::vector<UIEquipListItem*> rowsOf(const UxVList& list) {
     return list.getContentPane()->childrenOfType<UIEquipListItem>();
 }
@@ -37,24 +41,29 @@ void UISamuriList::bindEquipPanel(Binder& b) {
 }
 
 void UISamuriList::onShowDefaultEquipItem(const std::string& itemUid) {
+    const JsonValue& stack = stackOf(itemUid);
     m_wornItemUid = itemUid == "0" ? "" : itemUid;
-    if (const JsonValue& stack = stackOf(m_wornItemUid); stack.isNull()) {
-        m_EquipIcon->setNormalPicture("ui_fm_prop_bg_line.png");
+    if (stack.isNull()) {
+        restDefaultEquipPanel();
     } else {
         m_EquipIcon->setNormalFrame(ItemCard::pictureFrame(itemRowOf(stack)["image"].asString()));
+        showEquipItem(itemUid);
     }
-    showEquipItem(m_wornItemUid);
+    showEquipButtons(!m_wornItemUid.empty());
+}
+
+void UISamuriList::restDefaultEquipPanel() {
+    m_EquipIcon->setNormalPicture("ui_fm_prop_bg_line.png");
+    m_equipView.clear();
+    m_equipHint->setVisible(true);
 }
 
 void UISamuriList::showEquipItem(const std::string& itemUid) {
-    const JsonValue& stack = stackOf(itemUid);
-    if (stack.isNull()) {
-        m_equipView.clear();
-    } else {
-        m_equipView.show(itemRowOf(stack));
-    }
-    m_equipHint->setVisible(stack.isNull());
-    const bool wearsIt = !itemUid.empty() && itemUid == m_wornItemUid;
+    m_equipView.show(itemRowOf(stackOf(itemUid)));
+    m_equipHint->setVisible(false);
+}
+
+void UISamuriList::showEquipButtons(bool wearsIt) {
     m_EquipUnload->setVisible(wearsIt);
     m_EquipUpBtn->setVisible(!wearsIt);
 }
@@ -63,7 +72,8 @@ void UISamuriList::onEquipIconMenuClick() {
     const bool opens = !m_EquipPanel->isVisible();
     showPanes(opens);
     if (!opens) return;
-    showEquipItem(m_wornItemUid);
+    // With nothing worn the last pick stays on show, since the equip button would put it on.
+    if (!m_wornItemUid.empty()) onShowDefaultEquipItem(shownSamuri()->getSkillExtID());
     revalidateEquipList();
 }
 
@@ -71,52 +81,63 @@ void UISamuriList::revalidateEquipList() {
     m_EquipiListPane->clear();
     const std::vector<std::string> itemUids = equipmentStacks(GamePlayerMgr::getItemData());
     m_noEquipment->setVisible(itemUids.empty());
-    for (const std::string& itemUid : itemUids) {
-        auto* row = LayoutReaderHelper::createLayer<UIEquipListItem>("node_equip_list");
-        if (!row) return;
-        row->revalidate(itemUid);
-        m_EquipiListPane->appendChild(row);
-    }
+    for (const std::string& itemUid : itemUids) onCreateEquipListItem(itemUid);
+}
+
+void UISamuriList::onCreateEquipListItem(const std::string& itemUid) {
+    auto* row = LayoutReaderHelper::createLayer<UIEquipListItem>("node_equip_list");
+    if (!row) return;
+    row->revalidate(itemUid);
+    m_EquipiListPane->appendChild(row);
+}
+
+void UISamuriList::onShowCurSelectEquip(const std::string& itemUid) {
+    m_pickedItemUid = itemUid;
+    showEquipItem(itemUid);
 }
 
 void UISamuriList::setCurSelectEquip(const std::string& itemUid) {
-    m_pickedItemUid = itemUid;
-    showEquipItem(itemUid);
-    for (UIEquipListItem* row : rowsOf(*m_EquipiListPane))
+    showEquipButtons(itemUid == m_wornItemUid);
+    for (UIEquipListItem* row : rowsOf(*m_EquipiListPane)) {
         row->setEquipItemSelected(row->itemUid() == itemUid);
+    }
 }
 
 void UISamuriList::updateEquipListPanel_IE_State() {
-    for (UIEquipListItem* row : rowsOf(*m_EquipiListPane))
+    for (UIEquipListItem* row : rowsOf(*m_EquipiListPane)) {
         row->setEquipUpState(isWorn(stackOf(row->itemUid())));
+    }
 }
 
 void UISamuriList::onEquipBtnClick() {
     if (m_pickedItemUid.empty()) return;
     if (m_wornItemUid.empty()) return requestEquip();
     // The worn item comes off first, so it stays on when the picked one is not to be had.
-    if (isWorn(stackOf(m_pickedItemUid))) return;
+    if (!CanEquipUpItem(m_pickedItemUid)) return;
     HttpNetworkManager::requestSamuraiUnload({this, &UISamuriList::onResponseEquipReplace},
                                              shownSamuri()->getUID());
 }
 
 void UISamuriList::onEquipUnloadBtnClick() {
     if (m_wornItemUid.empty()) return;
-    HttpNetworkManager::requestSamuraiUnload({this, &UISamuriList::onResponseEquipChange},
+    HttpNetworkManager::requestSamuraiUnload({this, &UISamuriList::onResponseEquipUnload},
                                              shownSamuri()->getUID());
 }
 
 void UISamuriList::requestEquip() {
-    HttpNetworkManager::requestSamuraiEquip({this, &UISamuriList::onResponseEquipChange},
-                                            shownSamuri()->getUID(), m_pickedItemUid);
+    HttpNetworkManager::requestSamuraiEquip({this, &UISamuriList::onResponseEquipUp}, shownSamuri()->getUID(),
+                                            m_pickedItemUid);
 }
 
-void UISamuriList::onResponseEquipChange(const CallReply& reply) {
-    if (takeReply(reply)) updateEquipListPanel_IE_State();
+void UISamuriList::takeEquipReply(const CallReply& reply) {
+    if (!reply.ok()) return;
+    refreshShownSamuri(reply);
+    revalidate(shownSamuri());
+    updateEquipListPanel_IE_State();
 }
 
 void UISamuriList::onResponseEquipReplace(const CallReply& reply) {
-    onResponseEquipChange(reply);
+    takeEquipReply(reply);
     if (reply.ok()) requestEquip();
 }
 

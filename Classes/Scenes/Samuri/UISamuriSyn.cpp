@@ -5,8 +5,6 @@
 #include "Classes/Manager/GameManager.h"
 #include "Classes/Manager/GamePlayerMgr.h"
 #include "Classes/Manager/HttpNetworkManager.h"
-#include "Classes/Scenes/Samuri/SamuriList.h"
-#include "Classes/Scenes/Samuri/SamuriOrder.h"
 #include "Classes/Scenes/Samuri/UISamuriMixTip.h"
 #include "Classes/Scenes/Samuri/UISamuriTip.h"
 #include "Classes/Scenes/Samuri/UISamuriUpgrade.h"
@@ -32,10 +30,10 @@ bool hasSeenTip(std::string_view key) {
 }  // namespace
 
 void UISamuriSyn::bind(Binder& b) {
+    SamuriListScreen::bind(b);
     b.member("m_SamuriCardContainer", m_SamuriCardContainer);
     b.member("m_DropContainer", m_DropContainer);
     b.member("m_DropListContainer", m_DropListContainer);
-    b.member("m_SamuriListPane", m_SamuriListPane);
     b.member("m_samuriTargetPane", m_samuriTargetPane);
     b.member("m_sysPane", m_sysPane);
     b.member("m_samuriInfoBg", m_samuriInfoBg);
@@ -48,13 +46,10 @@ void UISamuriSyn::bind(Binder& b) {
     b.member("m_SamuriType", m_SamuriType);
     b.member("m_SamuriSysExp", m_SamuriSysExp);
     b.member("m_SamuriSysCoin", m_SamuriSysCoin);
-    b.member("m_SamuriCount", m_SamuriCount);
     b.member("m_SamuriTip", m_SamuriTip);
     b.member("m_evolutionGain", m_evolutionGain);
     b.member("m_FuncBtn", m_FuncBtn);
     b.member("m_mixFastBtn", m_mixFastBtn);
-    b.member("m_filterBtn", m_filterBtn);
-    b.control("onFilter", &UISamuriSyn::onFilter);
     b.control("onMixFast", &UISamuriSyn::onMixFast);
 }
 
@@ -71,11 +66,8 @@ void UISamuriSyn::onEnter() {
     m_FuncBtn->addHandler(this, m_evolving ? &UISamuriSyn::onEvoSamuri : &UISamuriSyn::onSynSamuri);
 
     revalidateSamuriOperated(GamePlayerMgr::sharedPlayer().getSamuriTagetUid());
-    m_list = SamuriList::createWithArray(listedUids(), m_SamuriListPane->size());
-    m_SamuriListPane->addChild(m_list);
-    m_order = SamuriOrder::addOver(*m_list, *m_filterBtn);
+    showList(SamuriList::createWithArray(listedUids(), listSize()));
     resetNodeStateInList();
-    resetSamuriCountString();
 }
 
 void UISamuriSyn::dressForEvolution() {
@@ -104,10 +96,6 @@ void UISamuriSyn::onExit() {
     GamePlayerMgr& player = GamePlayerMgr::sharedPlayer();
     player.saveLastSamuri();
     player.setSamuriTagetUid(m_target ? m_target->getUID() : "");
-}
-
-void UISamuriSyn::onFilter() {
-    m_order->toggle();
 }
 
 void UISamuriSyn::onMixFast() {
@@ -139,7 +127,7 @@ void UISamuriSyn::onRequestSysnComplete(const CallReply& reply) {
     const Ref<Samuri> before = Samuri::createWithUUid(reply.request()[1].asString());
     updateSeverSamuriData(reply);
     GamePlayerMgr::playEffectOn(m_samuriTargetPane, "samuri_syn_anim", {});
-    if (!m_target || m_target->getLv() <= before->getLv()) return;
+    if (!isLevelUp(*before)) return;
     auto* popup = openPopup<UISamuriUpgrade>(*this, "menu_samuriUpgrade");
     if (popup) popup->revalidateSamuriUpgrade(*before, *m_target);
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Classes/Model/Samuri.h"
-#include "engine/layout/LayoutLayer.h"
+#include "Classes/Scenes/Samuri/SamuriListScreen.h"
 
 namespace tarvo {
 
@@ -15,12 +15,10 @@ class ControlButton;
 class Label;
 class NineSlice;
 class ProgressBar;
-class SamuriList;
-class SamuriOrder;
 class UxDroppable;
 class UxDroppableMenuItemImage;
 
-class UISamuriSyn final : public LayoutLayer {
+class UISamuriSyn final : public SamuriListScreen {
 public:
     // Adds every general of low rarity who can be spared to the materials.
     void mixFast();
@@ -39,13 +37,13 @@ private:
     void onEnterFinished() override;
     void onExit() override;
     void dressForEvolution();
-    void onFilter();
     void onMixFast();
     void onSynSamuri();
     void onEvoSamuri();
     void onRequestSysnComplete(const CallReply& reply);
     void onRequestEvoComplete(const CallReply& reply);
     void updateSeverSamuriData(const CallReply& reply);
+    bool isLevelUp(const Samuri& before) const { return m_target && m_target->getLv() > before.getLv(); }
 
     // UISamuriSynPicking.cpp: who is the target and who is material.
     bool filterRole(UxDroppable* source, Node* card, UxDroppable* area);
@@ -63,26 +61,25 @@ private:
     // UISamuriSynView.cpp: showing them.
     Uids listedUids() const;
     void revalidateSamuriList();
+    void callBackToResetListState();
     void resetNodeStateInList();
     void revalidateSamuriOperated(const std::string& uid);
+    void creatSamuriTargetNode(const std::string& uid);
     void revalidateSamuriInfo();
     void updateTargetSamuriExp();
     void revalidateSlots();
+    void creatListNode(int slot);
     void updateExpText();
-    void resetSamuriCountString();
 
     bool m_evolving = false;
     Ref<Samuri> m_target;
     Uids m_materials;  // in slot order
 
-    Ref<SamuriList> m_list;
-    Ref<SamuriOrder> m_order;
     Ref<ProgressBar> m_expProgress;
 
     Ref<UxDroppableMenuItemImage> m_SamuriCardContainer;
     Ref<UxDroppableMenuItemImage> m_DropContainer;
     Ref<UxDroppableMenuItemImage> m_DropListContainer;
-    Ref<Layer> m_SamuriListPane;
     Ref<Layer> m_samuriTargetPane;
     Ref<Layer> m_sysPane;
     Ref<NineSlice> m_samuriInfoBg;
@@ -95,11 +92,9 @@ private:
     Ref<Label> m_SamuriType;
     Ref<Label> m_SamuriSysExp;
     Ref<Label> m_SamuriSysCoin;
-    Ref<Label> m_SamuriCount;
     Ref<Label> m_SamuriTip;
     Ref<Label> m_evolutionGain;
     Ref<ControlButton> m_mixFastBtn;
-    Ref<ControlButton> m_filterBtn;
 };
 
 }  // namespace tarvo

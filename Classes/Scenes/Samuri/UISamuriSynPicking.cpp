@@ -6,7 +6,6 @@
 #include "Classes/Manager/GameManager.h"
 #include "Classes/Manager/GamePlayerMgr.h"
 #include "Classes/Scenes/Samuri/MergeRules.h"
-#include "Classes/Scenes/Samuri/SamuriList.h"
 #include "Classes/Scenes/Samuri/UISamuriSyn.h"
 #include "engine/core/Values.h"
 #include "libs/UIExt/UxDroppableMenuItemImage.h"
@@ -80,11 +79,9 @@ bool UISamuriSyn::filterList(UxDroppable* source, Node* card, UxDroppable*) {
 
 void UISamuriSyn::mixFast() {
     if (!m_target) return;
-    const auto count = static_cast<int>(m_list->getSamuriUIDSource().size());
-    for (int index = 0; index < count; ++index) {
-        const Samuri& general = *m_list->getSamuriOfIndex(index);
-        if (general.getSamuriRare() > kHighestFastMixRarity || isChief(general.getUID())) continue;
-        if (canBeConsumedForSyn(general)) m_materials.push_back(general.getUID());
+    for (const Samuri* general : m_list->generals()) {
+        if (general->getSamuriRare() > kHighestFastMixRarity || isChief(general->getUID())) continue;
+        if (canBeConsumedForSyn(*general)) m_materials.push_back(general->getUID());
     }
     revalidateSlots();
     advanceTutorial();

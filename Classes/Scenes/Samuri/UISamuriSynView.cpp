@@ -5,7 +5,7 @@
 #include "Classes/Model/SamuriCard.h"
 #include "Classes/Scenes/Samuri/DragMenu.h"
 #include "Classes/Scenes/Samuri/MergeRules.h"
-#include "Classes/Scenes/Samuri/SamuriList.h"
+#include "Classes/Scenes/Samuri/SamuriLabels.h"
 #include "Classes/Scenes/Samuri/UISamuriSyn.h"
 #include "Classes/Utilites/DatModuleUtil.h"
 #include "engine/scene/Label.h"
@@ -34,7 +34,7 @@ UISamuriSyn::Uids UISamuriSyn::listedUids() const {
     const bool copiesOnly = m_evolving && m_target;
     Uids uids;
     for (const auto& [uid, record] : GamePlayerMgr::getSamuriData().asObject()) {
-        if (!copiesOnly || record["sid"].asInt() == m_target->getSID()) uids.push_back(uid);
+        if (!copiesOnly || canBeConsumedForEvo(*m_target, record)) uids.push_back(uid);
     }
     return uids;
 }
@@ -45,16 +45,20 @@ void UISamuriSyn::revalidateSamuriList() {
     m_list->showDetainInfoAtIndex(0);
 }
 
-// After a drop this runs a frame later, when the dragged plate is back in its cell to be redrawn.
+// A frame later, when a dropped plate is back in its cell to be redrawn.
+void UISamuriSyn::callBackToResetListState() {
+    schedule(&UISamuriSyn::resetNodeStateInList, Timing::once(0));
+}
+
 void UISamuriSyn::resetNodeStateInList() {
     const SAMURI_STATE pickMark = m_evolving ? SAMURI_STATE_RANKUP : SAMURI_STATE_MIXED;
-    const auto count = static_cast<int>(m_list->getSamuriUIDSource().size());
-    for (int index = 0; index < count; ++index) {
-        Samuri& general = *m_list->getSamuriOfIndex(index);
-        const SAMURI_STATE mark = isPicked(general.getUID()) ? pickMark : SAMURI_STATE_FREE;
-        if (general.getOperationState() == mark) continue;
-        general.setOperationState(mark);
-        m_list->redrawSamuri(general.getUID());
+    for (Samuri* general : m_list->generals()) {
+        const SAMURI_STATE mark = isPicked(general->getUID()) ? pickMark : SAMURI_STATE_FREE;
+        if (general->getOperationState() == mark) continue;
+        general->setOperationState(mark);
+        if (SamuriListNode* node = m_list->getSamuriListNodeBySamuri(*general)) {
+            node->setSamuriOperationState(mark);
+        }
     }
 }
 
@@ -62,13 +66,16 @@ void UISamuriSyn::resetNodeStateInList() {
 void UISamuriSyn::revalidateSamuriOperated(const std::string& uid) {
     m_target = GamePlayerMgr::getSamuriData().has(uid) ? Samuri::createWithUUid(uid) : nullptr;
     m_samuriTargetPane->removeAllChildren();
-    if (SamuriCard* card = m_target ? GamePlayerMgr::getSamuriCardNode(uid) : nullptr) {
-        m_samuriTargetPane->addChild(makeDragMenu(*card));
-    }
+    if (m_target) creatSamuriTargetNode(uid);
     revalidateSamuriInfo();
     updateTargetSamuriExp();
     updateExpText();
-    schedule(&UISamuriSyn::resetNodeStateInList, Timing::once(0));
+    callBackToResetListState();
+}
+
+void UISamuriSyn::creatSamuriTargetNode(const std::string& uid) {
+    SamuriCard* card = GamePlayerMgr::getSamuriCardNode(uid);
+    if (card) m_samuriTargetPane->addChild(makeDragMenu(*card));
 }
 
 void UISamuriSyn::revalidateSamuriInfo() {
@@ -81,8 +88,8 @@ void UISamuriSyn::revalidateSamuriInfo() {
         return;
     }
     m_SamuriName->setString(m_target->getSamuriName());
-    m_SamuriLv->setString(fmt::format("{}/{}", m_target->getLvDesc(), m_target->getMaxLv()));
-    m_SamuriEvolution->setString(fmt::format("{}/{}", m_target->getEvoDesc(), m_target->getMaxEvoRank()));
+    m_SamuriLv->setString(levelOutOfLimit(*m_target));
+    m_SamuriEvolution->setString(rankOutOfLimit(*m_target));
     m_SamuriType->setString(m_target->getSoldierTypeDesc());
 }
 
@@ -94,20 +101,22 @@ void UISamuriSyn::updateTargetSamuriExp() {
 
 void UISamuriSyn::revalidateSlots() {
     m_sysPane->removeAllChildren();
-    const float step = (m_sysPane->size().width - kSlotCardWidth) / kLastSlotPosition;
     const auto count = static_cast<int>(m_materials.size());
-    for (int index = 0; index < count; ++index) {
-        if (index >= kLastSlotPosition && index < count - kPlatesSeenOfPile) continue;
-        SamuriListNode* plate =
-            GamePlayerMgr::getSamuriListNode(m_materials[static_cast<std::size_t>(index)]);
-        if (!plate) return;
-        UxMenu* menu = makeDragMenu(*plate);
-        menu->setPosition({static_cast<float>(std::min(index, kLastSlotPosition)) * step, 0});
-        dragItemOf(*menu)->setEnabled(index == count - 1);
-        m_sysPane->addChild(menu, 0, index);
+    for (int slot = 0; slot < count; ++slot) {
+        if (slot < kLastSlotPosition || slot >= count - kPlatesSeenOfPile) creatListNode(slot);
     }
     updateExpText();
-    schedule(&UISamuriSyn::resetNodeStateInList, Timing::once(0));
+    callBackToResetListState();
+}
+
+void UISamuriSyn::creatListNode(int slot) {
+    SamuriListNode* plate = GamePlayerMgr::getSamuriListNode(m_materials[static_cast<std::size_t>(slot)]);
+    if (!plate) return;
+    const float step = (m_sysPane->size().width - kSlotCardWidth) / kLastSlotPosition;
+    UxMenu* menu = makeDragMenu(*plate);
+    menu->setPosition({static_cast<float>(std::min(slot, kLastSlotPosition)) * step, 0});
+    dragItemOf(*menu)->setEnabled(slot + 1 == std::ssize(m_materials));
+    m_sysPane->addChild(menu, 0, slot);
 }
 
 void UISamuriSyn::updateExpText() {
@@ -118,16 +127,12 @@ void UISamuriSyn::updateExpText() {
     }
     const JsonValue& levelup = DatModule::sharedDatModule().levelup.get("base");
     float total = 0;
-    for (const std::string& uid : m_materials)
+    for (const std::string& uid : m_materials) {
         total += caculateExp(levelup, *m_target, *Samuri::createWithUUid(uid));
+    }
     const int exp = static_cast<int>(total);
     m_SamuriSysExp->setString(fmt::format("{} {}", getString("hint_combonumber"), exp));
     m_SamuriSysCoin->setString(stringForInt(m_evolving ? getEvoUseCoin(*m_target) : exp));
-}
-
-void UISamuriSyn::resetSamuriCountString() {
-    m_SamuriCount->setString(fmt::format("{}/{}", GamePlayerMgr::getSamuriData().size(),
-                                         GamePlayerMgr::getUserInfoData()["samurai_max"].asInt()));
 }
 
 }  // namespace tarvo

@@ -12,8 +12,6 @@
 namespace tarvo {
 namespace {
 
-// The merge's effect has the stage to itself until its flash.
-constexpr float kEntryDelay = 1.0f;
 constexpr float kEntrySeconds = 0.2f;
 constexpr float kFoldedScale = 0.001f;
 constexpr float kRaysTurnSeconds = 24;
@@ -25,7 +23,6 @@ std::string change(std::string_view captionKey, int before, int after) {
 }  // namespace
 
 void UISamuriUpgrade::bind(Binder& b) {
-    b.member("m_dim", m_dim);
     b.member("m_panel", m_panel);
     b.member("m_rays", m_rays);
     b.member("m_SamuriCard", m_SamuriCard);
@@ -38,11 +35,8 @@ void UISamuriUpgrade::bind(Binder& b) {
 
 void UISamuriUpgrade::onLayoutLoaded() {
     swallowTouchesAt(TouchPriority::LevelUpPopup);
-    m_dim->setVisible(false);
     m_panel->setScale(kFoldedScale);
-    m_panel->runAction(
-        Act::sequence({Act::delay(kEntryDelay), Act::call(this, [this] { m_dim->setVisible(true); }),
-                       Act::scaleTo(kEntrySeconds, 1)}));
+    m_panel->runAction(Act::scaleTo(kEntrySeconds, 1));
     m_rays->runAction(Act::forever(Act::rotateBy(kRaysTurnSeconds, 360)));
 }
 

@@ -18,7 +18,6 @@ private:
     void onLayoutLoaded() override;
     void onTouchEnded(const Touch&) override;
 
-    Ref<Node> m_dim;
     Ref<Node> m_panel;
     Ref<Node> m_rays;
     Ref<SamuriCard> m_SamuriCard;

@@ -77,12 +77,6 @@ protected:
         return sids;
     }
 
-    void expectAlert(const char* key) {
-        EXPECT_EQ(alertText(), text(key));
-        tap("NUIAlert NUIControlButton");
-        gone("NUIAlert");
-    }
-
     void leave() {
         open(LAYER_ID_MAIN);
         EXPECT_FALSE(isShown("UISamuriFormation"));
@@ -208,6 +202,15 @@ TEST_F(Editor, AGoneGeneralLeavesAGapAndATeamWithoutAPanelIsKept) {
     leave();
     EXPECT_EQ(saved("9"), (Sids{0, 0, 0, 0, 0, 212}));
     EXPECT_NE(saved("2")[0], 0) << "an empty team is given a leader";
+}
+
+TEST_F(Editor, SortingGoesByTheTeamsAsEdited) {
+    enlist(401, 3);
+    tap("#m_filterBtn");
+    tap("#onButtonOrder@5");
+    tap("#m_filterBtn");
+    EXPECT_LT(list().getIndexOfUid(generalOf(401)), 8);
+    EXPECT_EQ(list().getSamuriOfIndex(8)->getState(), SAMURI_STATE_FREE);
 }
 
 TEST_F(Editor, OnePlateIsSelectedAtATime) {

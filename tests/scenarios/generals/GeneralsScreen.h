@@ -22,6 +22,12 @@ protected:
         tap(list().getSamuriListNodeByUid(generalOf(sid)));
     }
 
+    void expectAlert(const char* key) {
+        EXPECT_EQ(alertText(), text(key));
+        tap("NUIAlert NUIControlButton");
+        gone("NUIAlert");
+    }
+
     void expectKept() {
         expectInStep();
         const JsonValue before = data();

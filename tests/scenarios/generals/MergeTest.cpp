@@ -37,10 +37,6 @@ protected:
     void forgetTip(const char* key) {
         editPlayer([key](JsonValue& player) { player["tutorial"][key] = 0; });
     }
-    void expectAlert(const char* key) {
-        EXPECT_EQ(alertText(), text(key));
-        tap("NUIAlert ControlButton");
-    }
 };
 
 Ref<Samuri> general(int sid, int level, int evorank) {

@@ -113,6 +113,18 @@ TEST_F(Equipping, NeitherNothingNorAnothersItemIsPutOn) {
     expectInStep();
 }
 
+TEST_F(Equipping, ThePickThatTheButtonWouldPutOnStaysOnShow) {
+    openPanelOf(402);
+    tap("UIEquipListItem@" + stackOf(5005));
+    tap("#onPressLockSamuri");
+    EXPECT_FALSE(isShown("#m_equipHint"));
+    tap("#m_EquipIcon");
+    tap("#m_EquipIcon");
+    EXPECT_FALSE(isShown("#m_equipHint"));
+    tap("#m_EquipUpBtn");
+    EXPECT_EQ(shownRecord()["skext"], stackOf(5005));
+}
+
 TEST_F(Equipping, AReplacementThatFailsHalfwayLeavesTheGeneralBare) {
     openPanelOf(201);
     traffic.spoil("samurai.samurai_equip", refuse(10005));

@@ -11,8 +11,10 @@ namespace tarvo {
 class UIEquipGoldConfirmAlert final : public LayoutLayer {
 public:
     void setFormularId(std::string id) { m_formulaId = std::move(id); }
+    const std::string& getFormularId() const { return m_formulaId; }
     // The popup belongs to the main scene, so it may outlive that screen.
     void setNodeEquip(UIEquipment* screen) { m_screen = screen; }
+    UIEquipment* getNodeEquip() const { return m_screen; }
     void revalidate();
 
 private:

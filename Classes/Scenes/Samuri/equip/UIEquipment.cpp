@@ -55,7 +55,7 @@ void UIEquipment::bind(Binder& b) {
     b.member("m_goldSynCost", m_goldSynCost);
     b.member("m_coinSynBtn", m_coinSynBtn);
     b.member("m_goldSynBtn", m_goldSynBtn);
-    b.control("onShowTypeList", &UIEquipment::revalidate);
+    b.control("onShowTypeList", &UIEquipment::onShowTypeList);
     b.control("onSelected", &UIEquipment::onSelected);
     b.control("onCoinSynthesis", &UIEquipment::onCoinSynthesis);
     b.control("onGoldSynthesis", &UIEquipment::onGoldSynthesis);

@@ -24,6 +24,7 @@ private:
     void onLayoutLoaded() override { revalidate(); }
     void revalidate();
     Node* addRow(const std::string& formulaId);
+    void onShowTypeList() { revalidate(); }
     void onSelected(Object* sender);
     void select(Node& row);
     std::string selectedFormulaId() const;

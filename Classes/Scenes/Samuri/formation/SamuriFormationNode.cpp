@@ -1,5 +1,8 @@
 #include "Classes/Scenes/Samuri/formation/SamuriFormationNode.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "Classes/Constants/TutorialKey.h"
 #include "Classes/Constants/TutorialStep.h"
 #include "Classes/Manager/GameManager.h"
@@ -30,17 +33,24 @@ void SamuriFormationNode::onLayoutLoaded() {
         item->setHandler(this, &SamuriFormationNode::onShowDetainInfo);
         item->setFilter(this, &SamuriFormationNode::filterFormation);
     }
-    setOnShow(false);
+    disableFormationFilter();
 }
 
-void SamuriFormationNode::setTeam(std::string teamId, UISamuriFormation& editor, SamuriList& list) {
+void SamuriFormationNode::setSamuriList(SamuriList* list) {
+    m_list = list;
+    m_editor = findAncestor<UISamuriFormation>();
+}
+
+SamuriList* SamuriFormationNode::getSamuriList() const {
+    return m_list;
+}
+
+void SamuriFormationNode::setTeamId(std::string teamId) {
     m_teamId = std::move(teamId);
-    m_editor = &editor;
-    m_list = &list;
     const JsonValue& saved = GamePlayerMgr::getEmBattleData()[m_teamId];
     m_locked = saved.isNull();
     for (int position = 1; position <= kTeamPositions; ++position) {
-        generalAt(position) = list.getSamuriOfIndexByUid(saved[std::to_string(position)].asString());
+        generalAt(position) = m_list->getSamuriOfIndexByUid(saved[std::to_string(position)].asString());
     }
 }
 
@@ -70,11 +80,10 @@ void SamuriFormationNode::revalidateInfo() {
     m_costType->setFrame(UtilTool::getResFrameBy(row["costtype"].parseInt()));
 }
 
-void SamuriFormationNode::setOnShow(bool onShow) {
-    m_onShow = onShow;
-    m_formationNode->setEnabled(onShow);
+void SamuriFormationNode::setPositionsEnabled(bool enabled) {
+    m_formationNode->setEnabled(enabled);
     for (int position = 1; position <= kTeamPositions; ++position) {
-        getDroppableByTag(position)->setEnabled(onShow);
+        getDroppableByTag(position)->setEnabled(enabled);
     }
 }
 
@@ -106,15 +115,16 @@ void SamuriFormationNode::setDropableInformation(int position, Samuri& general) 
 }
 
 void SamuriFormationNode::removeDropableFromFormation(int position) {
-    if (Samuri* leaver = std::exchange(generalAt(position), nullptr))
+    if (Samuri* leaver = std::exchange(generalAt(position), nullptr)) {
         setSamuriState(*leaver, SAMURI_STATE_FREE);
+    }
     revalidatePosition(position);
     m_editor->revalidateBattleCost();
 }
 
 void SamuriFormationNode::setSamuriState(Samuri& general, SAMURI_STATE state) {
     general.setState(state);
-    m_list->redrawSamuri(general.getUID());
+    m_editor->resetNodeStateInList(general.getUID());
 }
 
 Samuri* SamuriFormationNode::getDefautSamuriToSetFormation() {
@@ -122,11 +132,11 @@ Samuri* SamuriFormationNode::getDefautSamuriToSetFormation() {
         return general && general->getState() != SAMURI_STATE_FORMATION;
     };
     // The one found earlier may have joined another team since.
-    const auto count = static_cast<int>(m_list->getSamuriUIDSource().size());
-    for (int index = 0; index < count && !isFree(m_defaultGeneral); ++index) {
-        m_defaultGeneral = m_list->getSamuriOfIndex(index);
-    }
-    return isFree(m_defaultGeneral) ? m_defaultGeneral.get() : nullptr;
+    if (isFree(m_defaultGeneral)) return m_defaultGeneral;
+    const auto& generals = m_list->generals();
+    const auto found = std::find_if(generals.begin(), generals.end(), isFree);
+    m_defaultGeneral = found == generals.end() ? nullptr : found->get();
+    return m_defaultGeneral;
 }
 
 void SamuriFormationNode::onShowDetainInfo(Object* sender) {
@@ -135,7 +145,7 @@ void SamuriFormationNode::onShowDetainInfo(Object* sender) {
 }
 
 void SamuriFormationNode::unLockForm() {
-    if (!m_onShow) return;
+    if (tag() != m_editor->getTeamIdx()) return;
     if (!getDefautSamuriToSetFormation()) return GameManager::sharedGameManager().addAlert("error_team_x01");
     HttpNetworkManager::requestUnlockFormationTeam({this, &SamuriFormationNode::responseUnlockTeamComplete},
                                                    m_teamId);

@@ -22,8 +22,11 @@ class UxMenu;
 // Its generals are the list's own objects, so a change of their state shows in the list too.
 class SamuriFormationNode final : public LayoutLayer {
 public:
+    // Both are set once the panel is in the editor, the list first.
+    void setSamuriList(SamuriList* list);
+    SamuriList* getSamuriList() const;
     // Starts from the player's saved formation of that id; a team without one is locked.
-    void setTeam(std::string teamId, UISamuriFormation& editor, SamuriList& list);
+    void setTeamId(std::string teamId);
     const std::string& getTeamId() const { return m_teamId; }
     bool getIsLocked() const { return m_locked; }
     const Lineup& getFormaitonArray() const { return m_lineup; }
@@ -33,13 +36,15 @@ public:
     // An unlocked team without a general is given the first free one.
     void revalidateForamtion();
     // Only the team on show takes touches and drops.
-    void setOnShow(bool onShow);
+    void enableFormationFilter() { setPositionsEnabled(true); }
+    void disableFormationFilter() { setPositionsEnabled(false); }
     // Its general is free again.
     void removeDropableFromFormation(int position);
 
 private:
     void bind(Binder& b) override;
     void onLayoutLoaded() override;
+    void setPositionsEnabled(bool enabled);
     void revalidateInfo();
     UxDroppableMenuItemImage* getDroppableByTag(int position) const;
     Samuri*& generalAt(int position);
@@ -58,7 +63,6 @@ private:
     std::string m_teamId;
     Lineup m_lineup{};
     bool m_locked = true;
-    bool m_onShow = false;
     Weak<UISamuriFormation> m_editor;
     Ref<SamuriList> m_list;
     Ref<Samuri> m_defaultGeneral;

@@ -20,7 +20,7 @@ int getPlayerCountInFormation(const Lineup& team) {
     return kTeamPositions - static_cast<int>(std::ranges::count(team, nullptr));
 }
 
-int getBattleCost(const Lineup& team) {
+int getCurBattleCost(const Lineup& team) {
     int cost = 0;
     for (const Samuri* member : team) cost += member ? member->getSamuriCost() : 0;
     return cost;
@@ -30,7 +30,7 @@ std::string_view whyNotJoin(Lineup team, int position, const Samuri& newcomer, i
     // Whoever is replaced counts for none of the rules.
     team.at(static_cast<std::size_t>(position - 1)) = nullptr;
     if (getPlayerCountInFormation(team) >= kMaxTeamSize) return "error_40003";
-    if (getBattleCost(team) + newcomer.getSamuriCost() > costLimit) return "error_40038";
+    if (getCurBattleCost(team) + newcomer.getSamuriCost() > costLimit) return "error_40038";
     if (isNameLinkSame(team, newcomer)) return "error_40001";
     return {};
 }

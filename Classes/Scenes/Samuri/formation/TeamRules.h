@@ -13,7 +13,7 @@ inline constexpr int kTeamPositions = 6;
 using Lineup = std::array<Samuri*, kTeamPositions>;
 
 int getPlayerCountInFormation(const Lineup& team);
-int getBattleCost(const Lineup& team);
+int getCurBattleCost(const Lineup& team);
 
 // The text key of the rule that forbids the newcomer to take that position, or empty when he may.
 std::string_view whyNotJoin(Lineup team, int position, const Samuri& newcomer, int costLimit);

@@ -3,15 +3,12 @@
 #include "Classes/Constants/TutorialKey.h"
 #include "Classes/Manager/GameManager.h"
 #include "Classes/Manager/GamePlayerMgr.h"
-#include "Classes/Scenes/Samuri/SamuriList.h"
-#include "Classes/Scenes/Samuri/SamuriOrder.h"
 #include "Classes/Scenes/Samuri/formation/SamuriFormationNode.h"
 #include "Classes/Utilites/DatModuleUtil.h"
 #include "Classes/Utilites/LayoutReaderHelper.h"
 #include "engine/scene/Label.h"
 #include "engine/widgets/ControlButton.h"
 #include "libs/UIExt/UxDroppableMenuItemImage.h"
-#include "libs/UIExt/UxVList.h"
 
 #include <fmt/core.h>
 
@@ -25,10 +22,8 @@ constexpr float kPagingSeconds = 0.4f;
 }  // namespace
 
 void UISamuriFormation::bind(Binder& b) {
-    b.member("m_SamuriListPane", m_SamuriListPane);
+    SamuriListScreen::bind(b);
     b.member("m_DropListContainer", m_DropListContainer);
-    b.member("m_SamuriCount", m_SamuriCount);
-    b.member("m_filterBtn", m_filterBtn);
     b.member("m_formtionScroller", m_formtionScroller);
     b.member("m_battleCost", m_battleCost);
     b.member("m_samuriInfoPane", m_samuriInfoPane);
@@ -42,14 +37,12 @@ void UISamuriFormation::bind(Binder& b) {
     b.member("m_SkillName1", m_SkillName1);
     b.member("m_SkillName2", m_SkillName2);
     b.member("m_SamuriCost", m_SamuriCost);
-    b.control("onFilter", &UISamuriFormation::onFilter);
     b.control("onScrollFormationGroup", &UISamuriFormation::onScrollFormationGroup);
 }
 
 void UISamuriFormation::onEnter() {
     revalidateSamuriList();
     initFromationGroup();
-    resetSamuriCountString();
 }
 
 void UISamuriFormation::onEnterFinished() {
@@ -59,8 +52,9 @@ void UISamuriFormation::onEnterFinished() {
 
 void UISamuriFormation::onExit() {
     GameManager& manager = GameManager::sharedGameManager();
-    if (!manager.isTutorialDoneBykey(TutorialKey::Formation))
+    if (!manager.isTutorialDoneBykey(TutorialKey::Formation)) {
         manager.saveTutorialProgress(TutorialKey::Formation);
+    }
 }
 
 JsonValue UISamuriFormation::getPlayerFormation() const {
@@ -73,24 +67,14 @@ JsonValue UISamuriFormation::getPlayerFormation() const {
 }
 
 void UISamuriFormation::revalidateSamuriList() {
-    m_list = SamuriList::createWithData(GamePlayerMgr::getSamuriData(), m_SamuriListPane->size());
-    m_list->setIsDelayTouchDown(true);
-    m_list->setTouchDownSelector(guarded(this, &UISamuriFormation::onShowSamuriInfo));
-    m_list->setTouchMoveSelector(guarded(this, &UISamuriFormation::onReleaseSamuri));
-    m_list->setTouchUpSelctor(guarded(this, &UISamuriFormation::onReleaseSamuri));
-    m_SamuriListPane->addChild(m_list);
-    m_order = SamuriOrder::addOver(*m_list, *m_filterBtn);
+    SamuriList* list = SamuriList::createWithData(GamePlayerMgr::getSamuriData(), listSize());
+    list->setIsDelayTouchDown(true);
+    list->setTouchDownSelector(guarded(this, &UISamuriFormation::onShowSamuriInfo));
+    list->setTouchMoveSelector(guarded(this, &UISamuriFormation::onReleaseSamuri));
+    list->setTouchUpSelctor(guarded(this, &UISamuriFormation::onReleaseSamuri));
+    showList(list);
     m_DropListContainer->setFilter(this, &UISamuriFormation::filterList);
     m_DropListContainer->setListener(this, &UISamuriFormation::onDroppedOnList);
-}
-
-void UISamuriFormation::resetSamuriCountString() {
-    m_SamuriCount->setString(fmt::format("{}/{}", m_list->getSamuriUIDSource().size(),
-                                         GamePlayerMgr::getUserInfoData()["samurai_max"].asInt()));
-}
-
-void UISamuriFormation::onFilter() {
-    m_order->toggle();
 }
 
 void UISamuriFormation::selectInList(const std::string& uid) {
@@ -134,7 +118,8 @@ void UISamuriFormation::initFromationGroup() {
         team->setPosition({page.width * static_cast<float>(m_teams.size()), 0});
         m_formtionScroller->container()->addChild(team, 0, static_cast<int>(m_teams.size()));
         m_teams.emplace_back(team);
-        team->setTeam(row["id"].asString(), *this, *m_list);
+        team->setSamuriList(m_list);
+        team->setTeamId(row["id"].asString());
         team->revalidateForamtion();
     }
     m_formtionScroller->setContentSize({page.width * static_cast<float>(m_teams.size()), page.height});
@@ -145,10 +130,14 @@ SamuriFormationNode* UISamuriFormation::getCurFormationPane() const {
     return m_teams.at(static_cast<std::size_t>(m_teamIdx));
 }
 
+const Lineup& UISamuriFormation::getCurFormationArray() const {
+    return getCurFormationPane()->getFormaitonArray();
+}
+
 void UISamuriFormation::showTeam(int index) {
-    getCurFormationPane()->setOnShow(false);
+    getCurFormationPane()->disableFormationFilter();
     m_teamIdx = index;
-    getCurFormationPane()->setOnShow(true);
+    getCurFormationPane()->enableFormationFilter();
     childByTag(kPreviousTag)->setVisible(index > 0);
     childByTag(kNextTag)->setVisible(index + 1 < std::ssize(m_teams));
     revalidateBattleCost();
@@ -168,7 +157,7 @@ void UISamuriFormation::enablePageButtons(bool enabled) {
 }
 
 void UISamuriFormation::revalidateBattleCost() {
-    m_battleCost->setString(fmt::format("{}/{}", getBattleCost(getCurFormationPane()->getFormaitonArray()),
+    m_battleCost->setString(fmt::format("{}/{}", getCurBattleCost(getCurFormationArray()),
                                         GamePlayerMgr::sharedPlayer().getBattleCostByPlayerLv()));
 }
 

@@ -4,29 +4,30 @@
 #include <vector>
 
 #include "Classes/Manager/ScreenRoles.h"
-#include "engine/layout/LayoutLayer.h"
+#include "Classes/Scenes/Samuri/SamuriListScreen.h"
+#include "Classes/Scenes/Samuri/formation/TeamRules.h"
 #include "engine/widgets/ScrollView.h"
 
 namespace tarvo {
 
 class ControlButton;
 class Label;
-class Samuri;
 class SamuriFormationNode;
-class SamuriList;
-class SamuriListNode;
-class SamuriOrder;
 class UxDroppable;
 class UxDroppableMenuItemImage;
-class UxVList;
 
-class UISamuriFormation final : public LayoutLayer, public FormationEditor, public ScrollViewDelegate {
+class UISamuriFormation final : public SamuriListScreen, public FormationEditor, public ScrollViewDelegate {
 public:
     JsonValue getPlayerFormation() const override;
 
     // For the team panels.
     void onHideSamuriInfo();
     void revalidateBattleCost();
+    // Redraws that general's cell of the list, after a change of his state.
+    void resetNodeStateInList(const std::string& uid) { m_list->redrawSamuri(uid); }
+    // Of the team on show.
+    int getTeamIdx() const { return m_teamIdx; }
+    const Lineup& getCurFormationArray() const;
     // Moves the screen's one selection frame to the plate of a position.
     void setItemSelected(SamuriListNode& cell);
 
@@ -37,8 +38,6 @@ private:
     void onExit() override;
 
     void revalidateSamuriList();
-    void resetSamuriCountString();
-    void onFilter();
     void selectInList(const std::string& uid);
     bool filterList(UxDroppable* source, Node* node, UxDroppable* target);
     void onDroppedOnList(UxDroppable* container, Node*);
@@ -55,17 +54,12 @@ private:
     void hideInfoOnceLetGo();
     void revalidateSamuriInfo(Samuri& general);
 
-    Ref<SamuriList> m_list;
-    Ref<SamuriOrder> m_order;
     std::vector<Ref<SamuriFormationNode>> m_teams;
     int m_teamIdx = 0;
     Weak<SamuriListNode> m_selectedCell;  // of a position; the list keeps its own
     Weak<ControlButton> m_heldButton;
 
-    Ref<UxVList> m_SamuriListPane;
     Ref<UxDroppableMenuItemImage> m_DropListContainer;
-    Ref<Label> m_SamuriCount;
-    Ref<ControlButton> m_filterBtn;
     Ref<ScrollView> m_formtionScroller;
     Ref<Label> m_battleCost;
 

@@ -1,11 +1,9 @@
 // The formation editor's info pane, which shows while a general of the list is held.
 #include "Classes/Model/SamuriCard.h"
-#include "Classes/Scenes/Samuri/SamuriListNode.h"
+#include "Classes/Scenes/Samuri/SamuriLabels.h"
 #include "Classes/Scenes/Samuri/formation/UISamuriFormation.h"
 #include "engine/scene/Label.h"
 #include "engine/widgets/ControlButton.h"
-
-#include <fmt/core.h>
 
 namespace tarvo {
 namespace {
@@ -22,11 +20,6 @@ void showCostIcons(Node& pane, int cost) {
         icon->setAnchor({});
         icon->setPosition({pane.size().width - static_cast<float>(toTheEnd--) * step, 0});
     }
-}
-
-void showSkill(Label& name, const Skill* skill) {
-    name.setString(skill ? skill->getSkillName() : "");
-    name.parent()->setVisible(skill != nullptr);
 }
 
 }  // namespace
@@ -59,13 +52,13 @@ void UISamuriFormation::onHideSamuriInfo() {
 void UISamuriFormation::revalidateSamuriInfo(Samuri& general) {
     m_SamuriName->setString(general.getSamuriName());
     m_SamuriLv->setString(general.getLvDesc());
-    m_SamuriEvo->setString(fmt::format("{}/{}", general.getEvoDesc(), general.getMaxEvoRank()));
+    m_SamuriEvo->setString(rankOutOfLimit(general));
     m_SamuriAtk->setString(general.getAtkDesc());
     m_SamuriDef->setString(general.getDefDesc());
     m_SamuriInt->setString(general.getIntelDesc());
     m_SamuriHP->setString(general.getHPDesc());
-    showSkill(*m_SkillName1, general.getSkill1());
-    showSkill(*m_SkillName2, general.getSkill2());
+    showSkillName(*m_SkillName1, general.getSkill1());
+    showSkillName(*m_SkillName2, general.getSkill2());
     showCostIcons(*m_SamuriCost, general.getSamuriCost());
 }
 
