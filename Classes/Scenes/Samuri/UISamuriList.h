@@ -79,7 +79,6 @@ private:
     std::string m_pickedItemUid;
 
     Ref<SamuriGraph> m_graph;
-
     Ref<Layer> m_listSide;
 
     Ref<Layer> m_detailSide;
