@@ -4,7 +4,10 @@
 set -euo pipefail
 log=$2/log
 
-SDL_AUDIODRIVER=none "$1" --home "$2" --size 480x320 --verbose 2>"$log" &
+# Under the sanitizers the leak check is off here: the system's GL driver keeps blocks to the end and is unloaded
+# before the check could name it. The game's own leaks are caught by the tests that drive it without a window.
+ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 SDL_AUDIODRIVER=none \
+    "$1" --home "$2" --size 480x320 --verbose 2>"$log" &
 game=$!
 trap 'cat "$log"' EXIT
 
