@@ -10,6 +10,9 @@ namespace tarvo {
 namespace {
 
 constexpr float kFontSize = 24;
+// A question too long for the pane is set smaller, down to this, rather than run over the buttons.
+constexpr float kSmallestFontSize = 14;
+constexpr float kFontSizeStep = 2;
 
 }  // namespace
 
@@ -17,8 +20,12 @@ NUIAlertView* NUIAlertView::createWithText(const std::string& text) {
     auto* box = LayoutReaderHelper::createLayer<NUIAlertView>("alert_view");
     if (!box) return nullptr;
     const Size area = box->_textContents->size();
-    auto* body =
-        create<NUITextBox>(text, DatModule::sharedDatModule().getTtfFontName(), kFontSize, area.width);
+    const std::string font = DatModule::sharedDatModule().getTtfFontName();
+    auto* body = create<NUITextBox>(text, font, kFontSize, area.width);
+    for (float size = kFontSize - kFontSizeStep;
+         body->size().height > area.height && size >= kSmallestFontSize; size -= kFontSizeStep) {
+        body = create<NUITextBox>(text, font, size, area.width);
+    }
     body->setPosition({0, area.height});
     box->_textContents->addChild(body);
     return box;

@@ -71,6 +71,15 @@ TEST_F(Overlays, ConfirmationsStackAndOnlyAnEnabledOkConfirms) {
     EXPECT_FALSE(isShown("NUIAlertView"));
 }
 
+TEST_F(Overlays, AQuestionTooLongForItsPaneIsSetSmaller) {
+    std::string question;
+    for (int i = 0; i < 6; ++i)
+        question += "Spend the gold and send the caravan along the mountain road at once? ";
+    manager().addAlertView(question, {});
+    EXPECT_LE(find("NUIAlertView NUITextBox")->size().height,
+              find("NUIAlertView #_textContents")->size().height);
+}
+
 TEST_F(Overlays, EachKeepsTouchesFromWhatLiesBehindIt) {
     addButtonBehind();
     manager().addAlertView("question", {});

@@ -90,6 +90,16 @@ TEST_F(Tables, CountdownTexts) {
     EXPECT_EQ(getTimeStringDHMS(86'520), "1d2m");
 }
 
+TEST_F(Tables, SplittingKeepsEmptyPiecesAndAnEmptyDelimiterKeepsTheWhole) {
+    using Pieces = std::vector<std::string>;
+    const std::tuple<const char*, const char*, Pieces> cases[] = {
+        {"1,2,4", ",", {"1", "2", "4"}}, {"a,,b", ",", {"a", "", "b"}},
+        {"a,", ",", {"a", ""}},          {"", ",", {""}},
+        {"a::b", "::", {"a", "b"}},      {"a,b", "", {"a,b"}},
+    };
+    for (const auto& [text, delimiter, pieces] : cases) EXPECT_EQ(split(text, delimiter), pieces) << text;
+}
+
 TEST_F(Tables, ServerTimeAllowsForADeviceClockThatIsOff) {
     Clock::useStepped(5000);
     data().serverLoginData["time_diff"] = 4000;
