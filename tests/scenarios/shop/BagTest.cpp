@@ -7,6 +7,7 @@ namespace {
 constexpr int kSuppliesTab = 1;
 constexpr int kMaterialsTab = 2;
 constexpr int kCoinPurse = 1101;
+constexpr int kStoneChest = 1103;
 constexpr int kIron = 4001;
 
 JsonValue stack(int itemId, int count) {
@@ -34,6 +35,16 @@ TEST_F(Bag, UsingCountsDownAndThenSelectsTheStackBefore) {
     EXPECT_EQ(cardOf(kCoinPurse), nullptr);
     EXPECT_EQ(textOf("#m_ItemTitle"), itemName(1001));
     EXPECT_EQ(user("coin"), coins + 10000);
+    expectInStep();
+}
+
+// What the chest held comes as new stacks, whose uids stand before the chest's in the reply.
+TEST_F(Bag, AnOpenedChestStaysSelectedBesideWhatItHeld) {
+    openWith(JsonObject{{"zz", stack(kStoneChest, 2)}});
+    tap("#m_usePropsBtn");
+    EXPECT_EQ(textOf("#m_ItemTitle"), itemName(kStoneChest));
+    EXPECT_TRUE(isShown(showing(itemName(kStoneChest) + "*1")));
+    for (const int gem : {3011, 3021, 3031, 3041}) EXPECT_NE(cardOf(gem), nullptr) << gem;
     expectInStep();
 }
 
