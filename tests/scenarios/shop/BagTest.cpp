@@ -71,6 +71,17 @@ TEST_F(Bag, SellingNeverMovesOnToAStackThatTheTabDoesNotShow) {
     expectInStep();
 }
 
+// The server sells whole stacks; a reply that leaves part of one is shown as it stands.
+TEST_F(Bag, AStackSoldInPartShowsWhatIsLeft) {
+    openWith(JsonObject{{"a", stack(kIron, 20)}});
+    traffic.spoil("pack.sell", editResponse([](JsonValue& response) {
+                      response["base_data"]["pack"]["a"] = stack(kIron, 5);
+                  }));
+    tap("#m_sellPropsBtn");
+    EXPECT_TRUE(isShown(showing(itemName(kIron) + "*5")));
+    EXPECT_EQ(textOf("#m_SellPrice"), "250");
+}
+
 TEST_F(Bag, ATabListsItsTypesInTurn) {
     openWith(JsonObject{
         {"a", stack(3011, 1)}, {"b", stack(2001, 1)}, {"c", stack(kIron, 1)}, {"d", stack(1001, 1)}});
