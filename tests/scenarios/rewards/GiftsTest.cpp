@@ -1,5 +1,8 @@
 #include "Classes/Constants/Tag.h"
 #include "Classes/Manager/GameManager.h"
+#include "Classes/Model/ItemCard.h"
+#include "Classes/Utilites/UpgradablePath.h"
+#include "base/Files.h"
 #include "engine/scene/ProgressBar.h"
 #include "engine/widgets/ControlButton.h"
 #include "tests/support/Scenario.h"
@@ -44,6 +47,20 @@ TEST_F(Gifts, TheCalendarGreetsTheFirstLoginOfEachDay) {
     open(LAYER_ID_MAIN);
     EXPECT_FALSE(isShown("HUDDailyReward"));
     expectInStep();
+}
+
+TEST_F(Gifts, ADayWithoutAGiftIsAnEmptyCard) {
+    enter();
+    const std::string file = getUpgradablePathFromRelativePath("json/dailygift.json");
+    JsonValue gifts = JsonValue::parse(readFile(file).value_or("")).value_or(JsonValue());
+    ASSERT_EQ(gifts["base"]["base"].size(), 31u);
+    gifts["base"]["base"].makeArray().pop_back();
+    writeFileAtomically(file, gifts.toCompact(), FileAccess::Everyone, FileSync::Unsynced);
+
+    open(LAYER_ID_DAILYREWARD);
+    EXPECT_EQ(find<ItemCard>("#m_ItemPane @31")->getItemIID(), "");
+    EXPECT_EQ(find<ItemCard>("#m_ItemPane @30")->getItemIID(),
+              gifts["base"]["base"][29]["itemid"].asString());
 }
 
 TEST_F(Gifts, TheBoxIsEmptiedOneByOneAndKeepsWhatArrivesMeanwhile) {

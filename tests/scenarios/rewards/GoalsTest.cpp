@@ -1,4 +1,5 @@
 #include "Classes/Manager/GameManager.h"
+#include "Classes/Utilites/DatModule.h"
 #include "libs/UIExt/UxVList.h"
 #include "tests/support/Scenario.h"
 
@@ -28,6 +29,15 @@ TEST_F(Goals, ReachedAchievementsComeFirstAndUnreachedOnesHideTheirSequels) {
     open(LAYER_ID_ACHIEVEMENT);
     EXPECT_EQ(rows("#m_achieveListPane"), (std::vector{201, 501, 401, 102}));
     EXPECT_FALSE(isShown("UIAchievement @401 ControlButton"));
+}
+
+TEST_F(Goals, ARewardItemWithoutACountShowsZero) {
+    for (JsonValue& row : DatModule::sharedDatModule().achievement["base"]["base"].makeArray()) {
+        if (row["id"] == "101") row["count"] = "30";
+    }
+    open(LAYER_ID_ACHIEVEMENT);
+    EXPECT_EQ(textOf("UIAchievement @101 @3"), text("achiv_itemlist") + " " + text("item_name_900002") +
+                                                   "*30 " + text("item_name_900001") + "*0 ");
 }
 
 TEST_F(Goals, AClaimedAchievementPaysAndLeavesTheListButARefusedOneStays) {

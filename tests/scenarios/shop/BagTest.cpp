@@ -7,6 +7,7 @@ namespace {
 constexpr int kSuppliesTab = 1;
 constexpr int kMaterialsTab = 2;
 constexpr int kCoinPurse = 1101;
+constexpr int kStoneChest = 1103;
 constexpr int kIron = 4001;
 
 JsonValue stack(int itemId, int count) {
@@ -37,6 +38,16 @@ TEST_F(Bag, UsingCountsDownAndThenSelectsTheStackBefore) {
     expectInStep();
 }
 
+// What the chest held comes as new stacks, whose uids stand before the chest's in the reply.
+TEST_F(Bag, AnOpenedChestStaysSelectedBesideWhatItHeld) {
+    openWith(JsonObject{{"zz", stack(kStoneChest, 2)}});
+    tap("#m_usePropsBtn");
+    EXPECT_EQ(textOf("#m_ItemTitle"), itemName(kStoneChest));
+    EXPECT_TRUE(isShown(showing(itemName(kStoneChest) + "*1")));
+    for (const int gem : {3011, 3021, 3031, 3041}) EXPECT_NE(cardOf(gem), nullptr) << gem;
+    expectInStep();
+}
+
 TEST_F(Bag, RestoredStaminaLightsUpItsBar) {
     openWith(JsonObject{{"a", stack(1001, 1)}});
     const Node* gauge = find("#m_progressSPBar");
@@ -58,6 +69,17 @@ TEST_F(Bag, SellingNeverMovesOnToAStackThatTheTabDoesNotShow) {
     EXPECT_EQ(user("coin"), coins + 1000);
     EXPECT_EQ(owned(1001), 1);
     expectInStep();
+}
+
+// The server sells whole stacks; a reply that leaves part of one is shown as it stands.
+TEST_F(Bag, AStackSoldInPartShowsWhatIsLeft) {
+    openWith(JsonObject{{"a", stack(kIron, 20)}});
+    traffic.spoil("pack.sell", editResponse([](JsonValue& response) {
+                      response["base_data"]["pack"]["a"] = stack(kIron, 5);
+                  }));
+    tap("#m_sellPropsBtn");
+    EXPECT_TRUE(isShown(showing(itemName(kIron) + "*5")));
+    EXPECT_EQ(textOf("#m_SellPrice"), "250");
 }
 
 TEST_F(Bag, ATabListsItsTypesInTurn) {
