@@ -71,6 +71,17 @@ TEST_F(Battlefield, ATowerBattleShowsEachFindAndClimbsOneFloor) {
     }
 }
 
+TEST_F(Battlefield, AStageNotReachedIsWalkedFromItsFirstStepAndRefused) {
+    constexpr int kNotReached = 1007;
+    go(SCENE_ID_PVE, kNotReached);
+    EXPECT_EQ(textOf("#m_stepNum"), "0/6");
+    tap("#m_btnExplore");
+    EXPECT_EQ(traffic.calls("stage.move").at(0)[2], "1");
+    EXPECT_EQ(alertText(), text("error_20001"));
+    EXPECT_TRUE(isShown("#m_btnExplore"));
+    expectInStep();
+}
+
 TEST_F(Battlefield, AnArenaWithoutAnOpponentCanBeLeft) {
     const JsonValue responses[] = {JsonObject{{"result", 0}},
                                    JsonObject{{"result", 1}, {"data", JsonObject{}}}};
