@@ -86,9 +86,10 @@ TEST_F(Smithy, ALostRollCostsTheMaterialsAndCountsAsPractice) {
     EXPECT_EQ(count(5005), 1);
     EXPECT_EQ(count(4004), 2);
     tap("NUIAlert ControlButton");
-    tap("#onShowTypeList");
     EXPECT_EQ(textOf("#m_ItemRate"), rate("4%"));
     EXPECT_FALSE(canForge());
+    tap("#onShowTypeList");
+    EXPECT_EQ(textOf("#m_ItemRate"), rate("4%"));
     expectKept();
 }
 

@@ -1,4 +1,7 @@
+#include "Classes/Scenes/Samuri/DragMenu.h"
 #include "Classes/Scenes/Samuri/MergeRules.h"
+#include "libs/UIExt/UxDroppableMenuItemImage.h"
+#include "libs/UIExt/UxMenu.h"
 #include "tests/scenarios/generals/GeneralsScreen.h"
 
 #include <fmt/core.h>
@@ -36,6 +39,19 @@ protected:
     }
     void forgetTip(const char* key) {
         editPlayer([key](JsonValue& player) { player["tutorial"][key] = 0; });
+    }
+    // Each plate's place, in steps of a fifth of the room that a plate leaves in the pane, and whether it
+    // can be dragged.
+    std::vector<std::pair<float, bool>> slots() const {
+        const Node* pane = find("#m_sysPane");
+        const float step = (pane->size().width - 226) / 5;
+        std::vector<std::pair<float, bool>> places;
+        for (const Node* plate : findAll("#m_sysPane SamuriListNode")) {
+            const auto* menu = plate->findAncestor<UxMenu>();
+            places.emplace_back(std::round(menu->position().x / step * 100) / 100,
+                                dragItemOf(*menu)->isEnabled());
+        }
+        return places;
     }
 };
 
@@ -135,7 +151,11 @@ TEST_F(Merging, FastMixAsksUntilToldNotToAndTakesOnlyCommonGenerals) {
     tap("#m_mixFastBtn");
     tap("#m_selectBtn");
     tap("#m_okBtn");
+    using Slots = std::vector<std::pair<float, bool>>;
+    EXPECT_EQ(slots(),
+              (Slots{{0, false}, {1, false}, {2, false}, {3, false}, {4, false}, {5, false}, {5, true}}));
     drag(kTopPlate, kList);
+    EXPECT_EQ(slots().back(), (std::pair<float, bool>{5, true}));
     tap("#m_mixFastBtn");
     EXPECT_FALSE(isShown("UISamuriMixTip"));
 

@@ -27,7 +27,7 @@ void UIEquipGoldConfirmAlert::onButtonOk() {
 }
 
 void UIEquipGoldConfirmAlert::onResponseFormualSucc(const CallReply& reply) {
-    if (reply.ok() && m_screen) m_screen->playEffectEquipCombine();
+    if (m_screen) m_screen->onForged(reply);
     removeFromParent();
 }
 

@@ -40,6 +40,10 @@ void showMaterials(Node& row, const std::vector<Formula::Material>& materials) {
     }
 }
 
+const JsonValue& triesOfFormulas() {
+    return DatModule::sharedDatModule().userData.get("skill_formulation");
+}
+
 }  // namespace
 
 void UIEquipment::bind(Binder& b) {
@@ -63,7 +67,7 @@ void UIEquipment::bind(Binder& b) {
 
 void UIEquipment::revalidate() {
     m_selectedRow = nullptr;
-    m_tries = DatModule::sharedDatModule().userData.get("skill_formulation");
+    m_tries = triesOfFormulas();
     m_ListPane->clear();
     m_noFormulas->setVisible(m_tries.empty());
     enableForging(false);
@@ -122,11 +126,15 @@ void UIEquipment::enableForging(bool enabled) {
 }
 
 void UIEquipment::onCoinSynthesis() {
-    HttpNetworkManager::requestFormularSynthesis({this, &UIEquipment::onResponseFormualSucc},
-                                                 selectedFormulaId(), HttpNetworkManager::Payment::Coin);
+    HttpNetworkManager::requestFormularSynthesis({this, &UIEquipment::onForged}, selectedFormulaId(),
+                                                 HttpNetworkManager::Payment::Coin);
 }
 
-void UIEquipment::onResponseFormualSucc(const CallReply& reply) {
+void UIEquipment::onForged(const CallReply& reply) {
+    // A lost roll has spent its materials and price too, and counts as a try.
+    reply.mergeBaseData();
+    m_tries = triesOfFormulas();
+    if (m_selectedRow) revalidateItemInfo();
     if (reply.ok()) playEffectEquipCombine();
 }
 

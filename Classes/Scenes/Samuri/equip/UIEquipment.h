@@ -16,8 +16,8 @@ class UxVList;
 
 class UIEquipment final : public LayoutLayer {
 public:
-    // On the selected row.
-    void playEffectEquipCombine();
+    // After a forge, won or lost: the next one has another chance and may lack materials.
+    void onForged(const CallReply& reply);
 
 private:
     void bind(Binder& b) override;
@@ -32,9 +32,10 @@ private:
     void enableForging(bool enabled);
     void onCoinSynthesis();
     void onGoldSynthesis();
-    void onResponseFormualSucc(const CallReply& reply);
+    // On the selected row.
+    void playEffectEquipCombine();
 
-    JsonValue m_tries;  // by formula id, as they were when the list was built
+    JsonValue m_tries;  // by formula id, as of the last forge or rebuild
     Ref<Node> m_selectedRow;
 
     Ref<UxVList> m_ListPane;
