@@ -2,7 +2,7 @@
 #include "base/Clock.h"
 #include "engine/scene/ProgressBar.h"
 #include "engine/scene/Sprite.h"
-#include "server/battle/Bosses.h"
+#include "server/battle/Road.h"
 #include "tests/scenarios/modes/Modes.h"
 
 namespace tarvo {
@@ -10,22 +10,42 @@ namespace {
 
 class BossList : public Modes {
 protected:
-    void challenge() {
+    // The next stage's first step meets a boss, who is passed by and so waits in the list.
+    void findBossOnTheRoad() {
+        arrange([](server::Player& player) { server::stackEvents(player, {server::StepEvent::Boss}); });
+        visit(LAYER_ID_LEVELLIST);
+        tap("#m_StartBattleBtn");
+        pressMainButton();
+        until("#m_ExitBattleBtn " + showing(text("battle_pass_by")));
+        tap("#m_ExitBattleBtn");
+        until(std::string(kMainButton) + " " + showing(text("battle_go")));
+        withdrawTo("UILevelList");
+    }
+
+    void challenge(bool withTheSecondTeam = false) {
         tap("#onChallenge");
+        playUntil(kMainButton);
+        if (withTheSecondTeam) tap("#m_changeTeam");
         pressMainButton();
         returnTo("UIBossList");
     }
+
+    float health() const { return find<ProgressBar>("BossListNode ProgressBar")->percentage(); }
 };
 
-TEST_F(BossList, ABossIsWoundedThenKilledAndItsRewardCollected) {
-    arrange([](server::Player& player) { server::raiseBoss(player, 5, 40); });
+TEST_F(BossList, ABossFoundOnTheRoadIsWoundedThenKilledAndItsRewardCollected) {
+    findBossOnTheRoad();
     visit(LAYER_ID_BOSS_LIST);
-    challenge();
-    EXPECT_LT(find<ProgressBar>("BossListNode ProgressBar")->percentage(), 100);
+    EXPECT_EQ(health(), 100);
+    challenge(true);
+    EXPECT_GT(health(), 0);
+    EXPECT_LT(health(), 100);
     expectInStep();
 
-    arrange([](server::Player& player) { player.hidden["boss"]["general"]["hp"] = 1; });
     challenge();
+    const auto fights = traffic.calls("arena.boss_battle");
+    ASSERT_EQ(fights.size(), 2u);
+    for (const JsonValue& fight : fights) EXPECT_EQ(fight[2], std::to_string(uid()));
     EXPECT_EQ(textOf("BossListNode[-1] #m_LastKillerName"), "Veteran");
     tap("#onGetReward");
     until("RewardPopup", 1);

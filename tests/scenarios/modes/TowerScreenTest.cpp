@@ -51,6 +51,21 @@ TEST_F(TowerScreen, AfterTheLastDefeatATryCanBeBought) {
     expectInStep();
 }
 
+TEST_F(TowerScreen, ABoughtTryWhoseReplyLacksTheGoldLeavesThePurse) {
+    arrange([](server::Player& player) {
+        player.count("tower_try", 3);
+        player.hidden["tower"]["last_inf_time"] = player.world().now();
+    });
+    visit(LAYER_ID_ENDLESS);
+    const int gold = data("user.gold").asInt();
+    traffic.spoil("infstage.buy_count",
+                  editResponse([](JsonValue& response) { response.erase("base_data"); }));
+    tap("#m_StartBattleBtn");
+    tap("NUIAlertView #m_okBtn");
+    until("#m_now_figNum\"1\"", 1);
+    EXPECT_EQ(data("user.gold"), gold);
+}
+
 TEST_F(TowerScreen, AMilestoneShowsItsPrizeIfTheTableHasOne) {
     visit(LAYER_ID_ENDLESS);
     tap("EndLessLayer @10");
