@@ -8,7 +8,9 @@
 #include "Classes/Scenes/MainLayer/MainBottom.h"
 #include "Classes/Scenes/MainScene.h"
 #include "engine/widgets/ControlButton.h"
+#include "base/Files.h"
 #include "tests/support/Scenario.h"
+#include "tests/support/system/TempFolder.h"
 
 namespace tarvo {
 namespace {
@@ -111,6 +113,19 @@ TEST_F(Navigation, DraggingTheModeStripOpensNothing) {
     EXPECT_EQ(shown(), LAYER_ID_MAIN);
     tap("MainCenter @1500");
     EXPECT_EQ(shown(), LAYER_ID_LEVELLIST);
+}
+
+TEST_F(Bare, AMenuFileThatCannotBeReadOffersNothing) {
+    allowMissing();
+    const TempFolder folder;
+    writeFileAtomically(folder / "garbled.plist", "<plist><dict><key>LAYER_ID_MAIN</key>");
+    writeFileAtomically(folder / "unlisted.plist",
+                        "<plist><dict><key>LAYER_ID_MAIN</key><string>btm_btn_home</string></dict></plist>");
+    for (const std::string& file : {folder / "missing.plist", folder / "garbled.plist", folder / "unlisted.plist"}) {
+        const MenuConfig config = MenuConfig::read(file);
+        EXPECT_EQ(config.find(MenuConfig::kRootMenu), nullptr) << file;
+        EXPECT_EQ(config.menuOf(LAYER_ID_SHOP), "") << file;
+    }
 }
 
 }  // namespace
