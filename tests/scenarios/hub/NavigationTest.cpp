@@ -7,8 +7,8 @@
 #include "Classes/Manager/GameManager.h"
 #include "Classes/Scenes/MainLayer/MainBottom.h"
 #include "Classes/Scenes/MainScene.h"
-#include "engine/widgets/ControlButton.h"
 #include "base/Files.h"
+#include "engine/widgets/ControlButton.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/system/TempFolder.h"
 
@@ -121,7 +121,8 @@ TEST_F(Bare, AMenuFileThatCannotBeReadOffersNothing) {
     writeFileAtomically(folder / "garbled.plist", "<plist><dict><key>LAYER_ID_MAIN</key>");
     writeFileAtomically(folder / "unlisted.plist",
                         "<plist><dict><key>LAYER_ID_MAIN</key><string>btm_btn_home</string></dict></plist>");
-    for (const std::string& file : {folder / "missing.plist", folder / "garbled.plist", folder / "unlisted.plist"}) {
+    for (const std::string& file :
+         {folder / "missing.plist", folder / "garbled.plist", folder / "unlisted.plist"}) {
         const MenuConfig config = MenuConfig::read(file);
         EXPECT_EQ(config.find(MenuConfig::kRootMenu), nullptr) << file;
         EXPECT_EQ(config.menuOf(LAYER_ID_SHOP), "") << file;
