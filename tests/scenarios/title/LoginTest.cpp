@@ -140,10 +140,11 @@ TEST_F(Title, AVisitorRegistersUnderAName) {
 
 TEST_F(Veteran, AChannelLoginDuringTheGameChangesNothing) {
     open(LAYER_ID_SHOP);
+    tap("UIStore #m_chargeBtn");  // which makes the shop the bridge's current layer
     const int player = GamePlayerMgr::sharedPlayer().getPlayerUID();
     traffic.forget();
     ChannelEvents::reportLogin("another-secret", "another-user");
-    wait(1);
+    wait(6);  // the purchase is confirmed meanwhile
     EXPECT_TRUE(traffic.requests("login_melka").empty());
     EXPECT_FALSE(isShown("SelectServerLayer"));
     EXPECT_EQ(GamePlayerMgr::sharedPlayer().getPlayerUID(), player);
