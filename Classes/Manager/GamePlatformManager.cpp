@@ -10,6 +10,7 @@
 #include "Classes/Utilites/DeviceModule.h"
 #include "Classes/Utilites/NetModule.h"
 #include "base/Form.h"
+#include "base/Log.h"
 #include "engine/analytics/Analytics.h"
 #include "engine/java/Java.h"
 #include "engine/net/HttpClient.h"
@@ -57,6 +58,10 @@ void GamePlatformManager::setCurrentLayer(Node* layer) {
 }
 
 void GamePlatformManager::requestlogin(const std::string& sessionId, const std::string& userId) {
+    // Once the game has begun, a second login of the SDK must not change whose game it is.
+    if (GameManager::sharedGameManager().getCurrentSceneID() != SCENE_ID_TITLE) {
+        return Log::warning("the channel's login came after the title had gone");
+    }
     requestMelkalogin({this, &GamePlatformManager::responseRequestLoginUrlCompleted}, sessionId, userId);
 }
 

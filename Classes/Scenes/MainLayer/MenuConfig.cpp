@@ -1,6 +1,8 @@
 #include "Classes/Scenes/MainLayer/MenuConfig.h"
 
 #include <algorithm>
+
+#include "base/Log.h"
 #include "engine/core/Values.h"
 #include "engine/resources/PropertyList.h"
 
@@ -22,11 +24,12 @@ std::vector<MenuEntry> entriesOf(const ArrayObject& list) {
 
 MenuConfig MenuConfig::read(std::string_view file) {
     MenuConfig config;
-    const Ref<DictionaryObject> menus = readPropertyList(file);
-    if (!menus) return config;
-    for (const auto& [name, value] : menus->entries()) {
-        if (const auto* list = as<ArrayObject>(value)) config.m_menus.push_back({name, entriesOf(*list)});
+    if (const Ref<DictionaryObject> menus = readPropertyList(file)) {
+        for (const auto& [name, value] : menus->entries()) {
+            if (const auto* list = as<ArrayObject>(value)) config.m_menus.push_back({name, entriesOf(*list)});
+        }
     }
+    if (config.m_menus.empty()) Log::error("{} lists no menus, so the bottom bar stays empty", file);
     return config;
 }
 

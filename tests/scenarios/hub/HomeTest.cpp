@@ -116,6 +116,17 @@ TEST_F(VeteranAtTitle, TheAnnouncementsBlockTheHubOnceARun) {
     EXPECT_FALSE(isShown("UIAnoncement"));
 }
 
+TEST_F(Home, AnAnnouncementsPictureIsTakenFromTheDownloadFolderOnly) {
+    JsonValue& first = DatModule::sharedDatModule().mainboard["base"]["base"][0];
+    open(LAYER_ID_FQ);
+    ASSERT_EQ(findAll("#m_adPane Sprite").size(), 1u);
+
+    open(LAYER_ID_MAIN);
+    first["pic"] = "../download/" + first["pic"].asString();  // the same file, by a way out and back in
+    open(LAYER_ID_FQ);
+    EXPECT_TRUE(findAll("#m_adPane Sprite").empty());
+}
+
 TEST(HomeRules, TheLastExploringSlotGivesTheEnd) {
     const JsonValue rows = json(R"([{"type": "1", "level": "3", "countdown": "60"},
                                     {"type": "2", "level": "3", "countdown": "3600"}])");

@@ -1,10 +1,16 @@
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <deque>
+#include <map>
 
 #include "Classes/Manager/GameManager.h"
 #include "Classes/Scenes/MainLayer/MainBottom.h"
 #include "Classes/Scenes/MainScene.h"
+#include "base/Files.h"
 #include "engine/widgets/ControlButton.h"
 #include "tests/support/Scenario.h"
+#include "tests/support/system/TempFolder.h"
 
 namespace tarvo {
 namespace {
@@ -41,27 +47,47 @@ TEST_F(Navigation, AnUnknownIdChangesNothing) {
 }
 
 TEST_F(Navigation, AFailedSaveMarksTheEditorAgain) {
-    open(LAYER_ID_FQ);
-    find<MainScene>("MainScene")->markMenu(LAYER_ID_SAMURI_FORMATION);
+    tap(button(LAYER_ID_SAMURI_FORMATION));
+    traffic.spoil("player.set_embattle", refuse(40038));
+    tap(button(LAYER_ID_MAIN));
+    EXPECT_EQ(alertText(), text("error_40038"));
+    tap("NUIAlert ControlButton");
+    EXPECT_EQ(shown(), LAYER_ID_SAMURI_FORMATION);
     EXPECT_FALSE(button(LAYER_ID_SAMURI_FORMATION)->isEnabled());
-    EXPECT_TRUE(button(LAYER_ID_MAIN)->isEnabled());
+
+    tap(button(LAYER_ID_MAIN));
+    EXPECT_TRUE(isShown("UIMainLayer"));
 }
 
-TEST_F(Navigation, EveryScreenIsOfferedAndLeadsHome) {
-    const MenuConfig config = MenuConfig::read("menuConfig.plist");
-    // The home screen's own buttons, and then whatever their strips lead to.
-    std::vector<LAYER_ID> reached{LAYER_ID_MAIN,      LAYER_ID_PVP,     LAYER_ID_LEVELLIST,
-                                  LAYER_ID_BOSS_LIST, LAYER_ID_ENDLESS, LAYER_ID_ACHIEVEMENT};
-    for (std::size_t next = 0; next < reached.size(); ++next) {
-        const auto* strip = config.find(config.menuOf(reached[next]));
-        if (!strip) continue;  // the strip of the screen before stays
-        EXPECT_EQ(strip->front().layerID, LAYER_ID_MAIN);
-        for (const MenuEntry& entry : *strip) {
-            EXPECT_NE(text(entry.icon), entry.icon);
-            if (std::ranges::count(reached, entry.layerID) == 0) reached.push_back(entry.layerID);
+// Every screen has a way there by touch from the home screen, and the bar's home button leads back from it.
+TEST_F(Navigation, EveryScreenIsReachedByTouchAndLeadsHome) {
+    std::map<int, std::vector<std::string>> routes{{LAYER_ID_MAIN, {}}};
+    std::deque<int> unvisited{LAYER_ID_MAIN};
+    while (!unvisited.empty()) {
+        const int screen = unvisited.front();
+        unvisited.pop_front();
+        if (shown() != LAYER_ID_MAIN) tap(button(LAYER_ID_MAIN));
+        ASSERT_TRUE(isShown("UIMainLayer")) << "from " << screen;
+        for (const std::string& step : routes[screen]) tap(step);
+        ASSERT_EQ(shown(), screen);
+
+        std::vector<std::pair<std::string, int>> ways;
+        for (const char* strip : {"MainBottom", "MainCenter"}) {
+            for (Node* next : findAll(fmt::format("{} ControlButton", strip))) {
+                EXPECT_THAT(textOf(next), testing::Not(testing::StartsWith("btm_btn_")));
+                ways.emplace_back(fmt::format("{} @{}", strip, next->tag()), next->tag());
+            }
+        }
+        if (isShown("#m_achieveBtn")) ways.emplace_back("#m_achieveBtn", LAYER_ID_ACHIEVEMENT);
+        for (const auto& [selector, next] : ways) {
+            if (routes.contains(next)) continue;
+            routes[next] = routes[screen];
+            routes[next].push_back(selector);
+            unvisited.push_back(next);
         }
     }
-    EXPECT_EQ(reached.size(), LayerName.size() - 1);
+    EXPECT_EQ(routes.size(), LayerName.size() - 1);
+    expectInStep();
 }
 
 TEST_F(Navigation, TheTutorialFindsItsButtons) {
@@ -87,6 +113,20 @@ TEST_F(Navigation, DraggingTheModeStripOpensNothing) {
     EXPECT_EQ(shown(), LAYER_ID_MAIN);
     tap("MainCenter @1500");
     EXPECT_EQ(shown(), LAYER_ID_LEVELLIST);
+}
+
+TEST_F(Bare, AMenuFileThatCannotBeReadOffersNothing) {
+    allowMissing();
+    const TempFolder folder;
+    writeFileAtomically(folder / "garbled.plist", "<plist><dict><key>LAYER_ID_MAIN</key>");
+    writeFileAtomically(folder / "unlisted.plist",
+                        "<plist><dict><key>LAYER_ID_MAIN</key><string>btm_btn_home</string></dict></plist>");
+    for (const std::string& file :
+         {folder / "missing.plist", folder / "garbled.plist", folder / "unlisted.plist"}) {
+        const MenuConfig config = MenuConfig::read(file);
+        EXPECT_EQ(config.find(MenuConfig::kRootMenu), nullptr) << file;
+        EXPECT_EQ(config.menuOf(LAYER_ID_SHOP), "") << file;
+    }
 }
 
 }  // namespace

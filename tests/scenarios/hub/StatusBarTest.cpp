@@ -35,8 +35,13 @@ TEST_F(StatusBar, StaminaGrowsBackWhenItsCountdownEnds) {
 TEST_F(StatusBar, AnAbsenceIsCaughtUpWithAPointASecond) {
     enterWithStamina(10);
     background();
+    const std::size_t cancels = java().calls("cancelAllLocalNotifications").size();
+    const auto notices = java().calls("scheduleLocalNotification");
+    ASSERT_EQ(notices.size(), 1u) << "the challenge points are full";
+    EXPECT_EQ(std::get<std::string>(notices[0][1]), text("localmessage_001"));
     skip(7 * kStaminaPeriod);
     foreground();
+    EXPECT_EQ(java().calls("cancelAllLocalNotifications").size(), cancels + 1);
     wait(3);
     EXPECT_EQ(stamina(), 13);
     wait(10);

@@ -1,3 +1,4 @@
+#include "Classes/Manager/ChannelEvents.h"
 #include "Classes/Manager/GamePlayerMgr.h"
 #include "Classes/Utilites/DatModule.h"
 #include "engine/widgets/ControlButton.h"
@@ -135,6 +136,19 @@ TEST_F(Title, AVisitorRegistersUnderAName) {
     fillIn({"xuande", "peach123", "peach123"});
     tap("#m_RegisterBtn");
     EXPECT_EQ(textOf(until("SelectServerLayer #m_CurID")), "xuande");
+}
+
+TEST_F(Veteran, AChannelLoginDuringTheGameChangesNothing) {
+    open(LAYER_ID_SHOP);
+    tap("UIStore #m_chargeBtn");  // which makes the shop the bridge's current layer
+    const int player = GamePlayerMgr::sharedPlayer().getPlayerUID();
+    traffic.forget();
+    ChannelEvents::reportLogin("another-secret", "another-user");
+    wait(6);  // the purchase is confirmed meanwhile
+    EXPECT_TRUE(traffic.requests("login_melka").empty());
+    EXPECT_FALSE(isShown("SelectServerLayer"));
+    EXPECT_EQ(GamePlayerMgr::sharedPlayer().getPlayerUID(), player);
+    expectInStep();
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "Classes/Scenes/MainScene.h"
 #include "Classes/Utilites/DatModuleUtil.h"
 #include "Classes/Utilites/UpgradablePath.h"
+#include "base/Files.h"
+#include "base/Log.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -100,6 +102,8 @@ void UIAnoncement::showContent(const JsonValue& row) {
 void UIAnoncement::showPicture(const std::string& name) {
     m_adPane->removeAllChildren();
     if (name.empty() || name == kNoPicture) return;
+    // The table comes with the update, and its pictures lie in the download folder.
+    if (!isSafeRelativePath(name)) return Log::warning("the announcement's picture {} is not ours", name);
     const std::string path = getUpgradablePathFromRelativePath(name);
     auto* picture = create<Sprite>(path);
     picture->setAnchor({});
