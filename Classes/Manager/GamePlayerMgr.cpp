@@ -10,8 +10,10 @@ const JsonValue& branch(std::string_view name) {
     return DatModule::sharedDatModule().userData.get(name);
 }
 
+// An id that the table lacks, such as the area of a player who has not chosen one, has no name.
 std::string nameOfRow(TableRef table, int id) {
-    return getString(getUnitByID(table, id)["name"].asString());
+    const JsonValue& row = getUnitByID(table, id);
+    return row["id"] == stringForInt(id) ? getString(row["name"].asString()) : "";
 }
 
 }  // namespace

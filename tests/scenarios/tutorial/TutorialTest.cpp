@@ -104,6 +104,14 @@ TEST_F(Tutorial, ARefusedNameIsAskedForAgain) {
     EXPECT_TRUE(isShown("MainTop " + showing("Pupil")));
 }
 
+TEST_F(Tutorial, TheStatusBarNamesNoKingdomBeforeOneIsChosen) {
+    followToPopup("HUDArea");
+    EXPECT_EQ(textOf("MainTop #m_playerArea"), text("status_area") + ":");
+    area = 3;
+    followTo(TutorialStep::RecruitTip);
+    EXPECT_EQ(textOf("MainTop #m_playerArea"), text("status_area") + ":" + text("area_name_3"));
+}
+
 TEST_F(Tutorial, TheMapStaysUntilAKingdomIsAccepted) {
     followToPopup("HUDArea");
     tap(Point{900, 300});  // the sea
