@@ -33,6 +33,7 @@ public:
         if (!name.ends_with(kExtension)) document.file += kExtension;
         const LayoutElement* root = m_library.m_files->find(document.file);
         if (!root) return nullptr;
+        Log::debug("layout {}", document.file);
         Attributes attributes = root->attributes;
         overlay(attributes, overrides);
         return build(document, *root, attributes, parentSize);

@@ -61,6 +61,26 @@ TEST_F(Arena, OnlyADayWithAFightEarnsTheRanksPrize) {
     }
 }
 
+TEST_F(Arena, TheLeaderboardRanksByScoreAndPlacesThePlayer) {
+    arrange([](Player& player) { player.score = 100'000; });
+    const JsonValue board = succeed("arena.get_pvp_rank_list");
+    const JsonValue& list = board["list"];
+    ASSERT_GT(list.size(), 1u);
+    EXPECT_EQ(list[0]["uid"], client.uid);
+    EXPECT_EQ(list[0]["score"], 100'000);
+    for (std::size_t place = 0; place < list.size(); ++place) {
+        EXPECT_EQ(list[place]["rank"], static_cast<int>(place) + 1);
+        if (place > 0) {
+            EXPECT_LE(list[place]["score"].asInt(), list[place - 1]["score"].asInt());
+        }
+    }
+    EXPECT_FALSE(board["top_3"].empty());
+
+    arrange([](Player& player) { player.score = 1; });
+    const JsonValue after = succeed("arena.get_pvp_rank_list")["list"];
+    EXPECT_NE(after[0]["uid"], client.uid);
+}
+
 TEST_F(Arena, RivalFriendsMeetBossesThatFleeInTime) {
     const JsonValue bosses = succeed("arena.get_boss_center")["friend_list"];
     ASSERT_FALSE(bosses.empty());
@@ -94,6 +114,16 @@ TEST_F(Tower, ThreeDefeatsEndTheDay) {
     EXPECT_EQ(refusal("infstage.move"), kNoTriesLeft.code);
     Clock::advance(kSecondsPerDay);
     EXPECT_EQ(triesLeft(), 3);
+}
+
+TEST_F(Tower, AFloorWithoutStaminaWaitsForARecoveryItem) {
+    arrange([](Player& player) { player.user()["sp"] = 1; });
+    EXPECT_EQ(succeed("infstage.move").get("use_item"), 1);
+    const int items = tree()["pack"][stackOf(1001)]["num"].asInt();
+    succeed("infstage.use_sp_restore");
+    EXPECT_EQ(tree()["pack"][stackOf(1001)]["num"], items - 1);
+    EXPECT_GT(user()["sp"].asInt(), 1);
+    EXPECT_TRUE(succeed("infstage.move").has("enemy_team"));
 }
 
 // The tower's screen counts down to the device's midnight.

@@ -25,6 +25,18 @@ TEST_F(Samurai, OnlyOnesOwnGeneralsAndFittingItemsAreTaken) {
     for (const auto& each : cases) EXPECT_EQ(refusal(each.method, each.arguments), each.code) << each.method;
 }
 
+TEST_F(Samurai, ALockKeepsAGeneralFromBeingMergedUntilItIsLifted) {
+    const std::string material = generalOf(502);
+    const JsonArray merge{generalOf(402), JsonArray(1, material)};
+    succeed("samurai.lock", {material});
+    EXPECT_EQ(tree()["samurai"][material]["islock"], 1);
+    EXPECT_EQ(refusal("samurai.merge", merge), 40301);
+    succeed("samurai.unlock", {material});
+    EXPECT_EQ(tree()["samurai"][material]["islock"], 0);
+    succeed("samurai.merge", merge);
+    EXPECT_FALSE(tree()["samurai"].has(material));
+}
+
 TEST_F(Samurai, AGeneralWhoIsGoneStaysCollected) {
     const JsonValue before = succeed("samurai.get_samurai_collect");
     arrange([uid = generalOf(402)](Player& player) { removeGeneral(player, uid); });

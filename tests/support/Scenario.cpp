@@ -1,5 +1,6 @@
 #include "tests/support/Scenario.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "Classes/GameApplication.h"
@@ -20,6 +21,8 @@ Scenario::Scenario() : m_assertionsBefore(Log::failedAssertions()), m_objectsBef
     options.language = "en";
     options.seed = 1;
     options.throwaway = true;
+    // TARVO_VERBOSE=1 shows the debug log of a test run, such as the layouts that it reads.
+    if (std::getenv("TARVO_VERBOSE")) Log::setVerbose(true);
 }
 
 Scenario::~Scenario() {
