@@ -70,6 +70,7 @@ TEST_F(Navigation, EveryScreenIsReachedByTouchAndLeadsHome) {
         ASSERT_TRUE(isShown("UIMainLayer")) << "from " << screen;
         for (const std::string& step : routes[screen]) tap(step);
         ASSERT_EQ(shown(), screen);
+        EXPECT_EQ(alertText(), "") << "at " << screen;
 
         std::vector<std::pair<std::string, int>> ways;
         for (const char* strip : {"MainBottom", "MainCenter"}) {
