@@ -12,9 +12,8 @@ constexpr int kPlainestRarity = 1;
 constexpr float kCostPointScale = 0.5f;
 constexpr float kMarkGap = 2;
 
-void showMarks(Node& pane, std::string_view frame, int count, float scale) {
-    pane.removeAllChildren();
-    float x = 0;
+// Adds count marks to the row, after those it holds; returns where the next one goes.
+float addMarks(Node& pane, std::string_view frame, int count, float scale, float x) {
     for (int i = 0; i < count; ++i) {
         auto* mark = create<Sprite>(frame);
         mark->setAnchor({});
@@ -23,16 +22,20 @@ void showMarks(Node& pane, std::string_view frame, int count, float scale) {
         pane.addChild(mark);
         x += mark->size().width * scale + kMarkGap;
     }
+    return x;
 }
 
 }  // namespace
 
-void showRankStars(Node& pane, int rank) {
-    showMarks(pane, "ui_icon_rank.png", rank, 1);
+void showRankStars(Node& pane, int rank, int maxRank) {
+    pane.removeAllChildren();
+    const float x = addMarks(pane, "ui_icon_rank.png", rank, 1, 0);
+    addMarks(pane, "ui_icon_rank_empty.png", maxRank - rank, 1, x);
 }
 
 void showCostPoints(Node& pane, int cost, float scale) {
-    showMarks(pane, "ui_icon_cost.png", cost, scale);
+    pane.removeAllChildren();
+    addMarks(pane, "ui_icon_cost.png", cost, scale, 0);
 }
 
 void SamuriCard::bind(Binder& b) {

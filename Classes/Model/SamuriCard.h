@@ -47,8 +47,9 @@ private:
     Ref<Layer> m_samuriPointContainer;
 };
 
-// Each replaces the pane's children with a row that starts at its origin.
-void showRankStars(Node& pane, int rank);
+// Each replaces the pane's children with a row that starts at its origin. Ranks up to maxRank that are
+// not reached yet show as empty sockets.
+void showRankStars(Node& pane, int rank, int maxRank = 0);
 void showCostPoints(Node& pane, int cost, float scale);
 
 }  // namespace tarvo

@@ -53,7 +53,7 @@ void SamuriListNode::revalidateNode(Samuri* general) {
 
     m_SamuriName->setString(general->getSamuriName());
     m_SamuriLv->setString(fmt::format("Lv:{}", general->getLv()));
-    showRankStars(*m_SamuriEvoPane, general->getEvoRank());
+    showRankStars(*m_SamuriEvoPane, general->getEvoRank(), general->getMaxEvoRank());
     const std::string cost = std::to_string(general->getSamuriCost());
     m_SamuriBattleCost->setString(cost);
     m_costShadow->setString(cost);

@@ -2,10 +2,13 @@
 #include "Classes/Scenes/Samuri/DragMenu.h"
 #include "Classes/Scenes/Samuri/SamuriSorting.h"
 #include "Classes/Utilites/DatModule.h"
+#include "engine/resources/FrameCache.h"
 #include "engine/scene/DrawNode.h"
+#include "engine/scene/Sprite.h"
 
 #include "libs/UIExt/UxMenu.h"
 #include "tests/scenarios/generals/GeneralsScreen.h"
+#include "tools/drive/Selector.h"
 
 namespace tarvo {
 namespace {
@@ -109,6 +112,25 @@ TEST_F(Generals, TheListFollowsTheFinger) {
     drag("SamuriListNode[2]", "SamuriListNode[0]");
     wait(1);
     EXPECT_EQ(list().getSamuriListNodeByUid(first), nullptr);
+}
+
+TEST_F(Generals, ACellShowsTheRanksReachedAndASocketForEachToCome) {
+    open(LAYER_ID_SAMURILIST);
+    const std::string uid = generalOf(201);
+    list().scrollTo(uid);
+    const Ref<Samuri> general = Samuri::createWithUUid(uid);
+    ASSERT_EQ(general->getEvoRank(), 1);
+    ASSERT_GT(general->getMaxEvoRank(), 1);
+
+    std::vector<SpriteFrame*> expected(general->getMaxEvoRank(),
+                                       FrameCache::shared().find("ui_icon_rank_empty.png"));
+    expected[0] = FrameCache::shared().find("ui_icon_rank.png");
+    std::vector<SpriteFrame*> marks;
+    for (Node* mark :
+         drive::Selector("#m_SamuriEvoPane Sprite").matchesIn(list().getSamuriListNodeByUid(uid))) {
+        marks.push_back(as<Sprite>(mark)->frame());
+    }
+    EXPECT_EQ(marks, expected);
 }
 
 TEST_F(Generals, TheChosenGeneralIsShownAndRememberedWhileHeIsOwned) {
