@@ -2,12 +2,12 @@
 # Proves packages.txt complete: makes a fresh Debian root with debootstrap, puts the committed tree in it (no
 # build folders) and runs ./check there as an ordinary user with sudo, who starts from the bare base system.
 #
-#   sudo tools/fresh-root-check.sh [--root DIR] [--keep] [ctest options...]
+#   sudo tools/fresh-root-check.sh [--root DIR] [--keep] [./check's options: --sanitize, ctest options]
 #
 # Needs root and debootstrap (apt-get install debootstrap). The root is made anew each run and removed
-# afterwards unless --keep is given. The build inside uses CMAKE_BUILD_PARALLEL_LEVEL (default 2) jobs and
-# ctest options default to "-j 2". Settings: TARVO_MIRROR (default http://deb.debian.org/debian) and
-# TARVO_SUITE (default: this system's release, else bookworm).
+# afterwards unless --keep is given. The build and the tests inside run CMAKE_BUILD_PARALLEL_LEVEL jobs
+# (default 2) at a low priority. Settings: TARVO_MIRROR (default http://deb.debian.org/debian) and TARVO_SUITE
+# (default: this system's release, else bookworm).
 set -euo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -20,7 +20,6 @@ while (($#)); do
         *) break ;;
     esac
 done
-(($#)) || set -- -j 2
 
 mirror=${TARVO_MIRROR:-http://deb.debian.org/debian}
 suite=${TARVO_SUITE:-$(. /etc/os-release 2>/dev/null && echo "${VERSION_CODENAME:-}")}
@@ -53,12 +52,14 @@ deb $mirror $suite-updates main
 deb http://deb.debian.org/debian-security $suite-security main
 EOF
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+echo "127.0.1.1 $(hostname)" >>"$root/etc/hosts"
 
 chroot "$root" useradd --create-home --shell /bin/bash "$user"
 echo "$user ALL=(ALL) NOPASSWD: ALL" >"$root/etc/sudoers.d/$user"
 chmod 0440 "$root/etc/sudoers.d/$user"
 
 # What a fresh clone holds: the committed files, none of the host's build folders or caches.
+[[ -z $(git -C "$repo" status --porcelain --untracked-files=no) ]] || say "uncommitted changes are left out"
 mkdir "$root/home/$user/tarvo"
 git -C "$repo" archive --format=tar HEAD | tar -x -C "$root/home/$user/tarvo"
 chroot "$root" chown -R "$user:$user" "/home/$user/tarvo"
@@ -71,6 +72,6 @@ mount --rbind /dev "$root/dev" && mount --make-rslave "$root/dev" && mounted+=("
 status=0
 chroot "$root" /usr/bin/env -i HOME="/home/$user" PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 \
     /usr/bin/sudo -u "$user" -H /usr/bin/env CMAKE_BUILD_PARALLEL_LEVEL="$jobs" \
-    /usr/bin/nice -n 10 /bin/bash -c 'cd ~/tarvo && ./check "$@"' check "$@" || status=$?
+    /usr/bin/nice -n 10 /bin/bash -c 'cd ~/tarvo && ./check "$@"' check "$@" --parallel "$jobs" || status=$?
 say "./check exited $status after $((SECONDS - start)) s"
 exit "$status"
