@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <new>
 
-#if defined(__has_feature)
+#if defined(__SANITIZE_ADDRESS__)
+#define TARVO_SANITIZED
+#elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define TARVO_SANITIZED
 #endif

@@ -8,15 +8,15 @@
 #include <map>
 
 #include "Classes/Manager/Screens.h"
+#include "Classes/Utilites/DatModuleUtil.h"
 #include "base/Log.h"
-#include "bench/Figure.h"
+#include "bench/Hub.h"
 #include "bench/Tour.h"
 #include "engine/render/Renderer.h"
 #include "server/LocalServer.h"
 #include "server/battle/Road.h"
 #include "server/core/Call.h"
 #include "server/rules/Energy.h"
-#include "tests/support/Scenario.h"
 
 namespace tarvo::bench {
 namespace {
@@ -39,13 +39,10 @@ long residentKilobytes() {
     return resident * sysconf(_SC_PAGESIZE) / 1024;
 }
 
-class Tour final : public Scenario {
+// A plain driver: a test's fixture would keep a record of every request, which grows from battle to battle.
+class Tour final : public Hub {
 public:
-    Tour() {
-        usePlayer("veteran");
-        launch();
-        enter();
-    }
+    Tour() : Hub([](JsonValue&) {}) {}
 
     void visitEveryScreen() {
         for (const auto& [id, make] : gameScreens().menus) {
@@ -57,7 +54,8 @@ public:
     }
 
     void battle() {
-        server().actAs(uid(), [](server::Call& call) {
+        const int uid = DatModule::sharedDatModule().loginData["data"]["player_data"]["uid"].asInt();
+        server().actAs(uid, [](server::Call& call) {
             server::addEnergy(call.player, server::kStamina, kStaminaPerBattle);
             server::stackEvents(call.player, std::vector(5, server::StepEvent::Nothing));
         });
@@ -66,15 +64,15 @@ public:
         tap("#m_StartBattleBtn");
         until(kMainButton);
         // Marches and fights, taking what is found, until the walk has ended in the hub, won or lost.
-        const std::string offers[] = {kMainButton + (" " + showing(text("battle_go"))),
-                                      kMainButton + (" " + showing(text("battle_start")))};
+        const std::string offers[] = {kMainButton + (" " + drive::showing(getString("battle_go"))),
+                                      kMainButton + (" " + drive::showing(getString("battle_start")))};
         for (int left = kPatientFrames; isShown("UIGamePlay"); --left) {
             if (left == 0) fail("the walk did not end");
             if (isShown("GameTreasure #m_OkBtn")) {
                 tap("GameTreasure #m_OkBtn");
             } else if (!isShown("NUIEffectsView") && (isShown(offers[0]) || isShown(offers[1]))) {
                 tap(kMainButton);
-            } else if (isShown("NUIEffectsView " + showing(text("battle_victory")))) {
+            } else if (isShown("NUIEffectsView " + drive::showing(getString("battle_victory")))) {
                 tap("NUIEffectsView Menu");  // the banner may wait for a touch
             } else {
                 frame();
@@ -83,9 +81,6 @@ public:
         until("UILevelList");
         open(LAYER_ID_MAIN);
     }
-
-private:
-    void TestBody() override {}
 };
 
 struct TourMemory {
@@ -158,7 +153,6 @@ int tourAlone() {
     Log::setSink([](Log::Level, std::string_view) {});
     try {
         Tour tour;
-        Renderer::shared().useMemory();
         tour.visitEveryScreen();
         for (int battles = 1; battles <= kBattles; ++battles) {
             tour.battle();

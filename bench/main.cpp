@@ -81,18 +81,19 @@ struct Row {
     double limit;
 };
 
+// Counts are whole.
 std::string amount(double value, const std::string& unit) {
-    return fmt::format("{:.3f} {}", value, unit);
+    return unit.empty() ? fmt::format("{:.0f}", value) : fmt::format("{:.3f} {}", value, unit);
 }
 
 // False when a figure missed its limit.
 bool printRows(const std::vector<Row>& rows) {
     bool allMet = true;
-    fmt::print("{:<52} {:>14}  {:<44} {:>14} {:>7} {:>7}\n", "figure", "measured", "reference", "measured",
+    fmt::print("{:<60} {:>12}  {:<40} {:>12} {:>6} {:>6}\n", "figure", "measured", "reference", "measured",
                "ratio", "limit");
     for (const Row& row : rows) {
         const bool met = row.ratio <= row.limit;
-        fmt::print("{:<52} {:>14}  {:<44} {:>14} {:>7.2f} {:>7.2f}  {}\n", row.name, row.measured,
+        fmt::print("{:<60} {:>12}  {:<40} {:>12} {:>6.2f} {:>6.2f}  {}\n", row.name, row.measured,
                    row.reference, row.referenceMeasured, row.ratio, row.limit, met ? "ok" : "MISSED");
         allMet = allMet && met;
     }
@@ -173,6 +174,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     const bool allMet = printRows(rows);
-    for (const auto& [name, error] : errors) fmt::print("{:<52} FAILED: {}\n", name, error);
+    for (const auto& [name, error] : errors) fmt::print("{:<60} FAILED: {}\n", name, error);
     return allMet && errors.empty() ? 0 : 1;
 }
