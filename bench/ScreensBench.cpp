@@ -31,7 +31,8 @@ double bestMilliseconds(
 Measure slowestScreen() {
     Hub hub([](JsonValue&) {});
     Measure slowest{.value = 0, .referenceValue = 1};
-    for (const auto& [id, make] : gameScreens().menus) {
+    for (const auto& menu : gameScreens().menus) {
+        const LAYER_ID id = menu.first;
         if (id == LAYER_ID_MAIN) continue;
         const double opening = bestMilliseconds(
             kOpenings, [&hub, id] { hub.goTo(id); }, [&hub] { hub.goTo(LAYER_ID_MAIN); });
