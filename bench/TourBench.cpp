@@ -26,7 +26,8 @@ constexpr int kSettledBattles = 10;  // by then every picture and sound of a bat
 constexpr double kAllowanceMegabytes = 150;
 constexpr double kKilobytesPerMegabyte = 1024;
 constexpr int kStaminaPerBattle = 10;
-constexpr int kPatientFrames = 30 * 60;
+constexpr int kPatientFrames = 30 * 60;  // a minute of game time for a walk
+constexpr int kQuietSteps = 5;           // the steps before the stage's last, which meets an army
 // A stage that the veteran has cleared, so that every walk is the same.
 constexpr char kReplayedStage[] = "LevelNode[0] #m_button";
 constexpr char kMainButton[] = "UIGamePlay #m_btnExplore";
@@ -57,7 +58,7 @@ public:
         const int uid = DatModule::sharedDatModule().loginData["data"]["player_data"]["uid"].asInt();
         server().actAs(uid, [](server::Call& call) {
             server::addEnergy(call.player, server::kStamina, kStaminaPerBattle);
-            server::stackEvents(call.player, std::vector(5, server::StepEvent::Nothing));
+            server::stackEvents(call.player, std::vector(kQuietSteps, server::StepEvent::Nothing));
         });
         open(LAYER_ID_LEVELLIST);
         tap(kReplayedStage);
