@@ -115,7 +115,11 @@ TourMemory runTour() {
     wait4(child, &status, 0, &usage);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         throw std::runtime_error("the tour did not get through");
+    // The kernel counts resident pages roughly, so a reading along the way may pass its recorded peak.
     memory.peakKilobytes = static_cast<double>(usage.ru_maxrss);
+    for (const auto& [battles, after] : memory.afterBattles) {
+        memory.peakKilobytes = std::max(memory.peakKilobytes, after.first);
+    }
     return memory;
 }
 
