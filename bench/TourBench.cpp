@@ -23,7 +23,8 @@ namespace tarvo::bench {
 namespace {
 
 constexpr int kBattles = 100;
-constexpr int kSettledBattles = 10;  // by then every picture and sound of a battle has been loaded once
+constexpr int kSettledBattles = 11;  // by then every picture and sound of a battle has been loaded once
+constexpr int kBattlesCompared = 10;
 constexpr double kAllowanceMegabytes = 150;
 constexpr double kKilobytesPerMegabyte = 1024;
 constexpr int kStaminaPerBattle = 10;
@@ -129,14 +130,23 @@ const TourMemory& tour() {
     return memory;
 }
 
-Measure after(const char* what, int index, const char* unit) {
-    const auto value = [index](int battles) {
+// The most of ten battles in a row from the first one named, which leaves out what a single moment holds.
+double mostOfTen(int first, int index) {
+    double most = 0;
+    for (int battles = first; battles < first + kBattlesCompared; ++battles) {
         const auto found = tour().afterBattles.find(battles);
         if (found == tour().afterBattles.end()) throw std::runtime_error("the tour stopped short");
-        return index == 0 ? found->second.first / kKilobytesPerMegabyte : found->second.second;
-    };
-    return {fmt::format("{} after {} battles", what, kBattles), value(kBattles),
-            fmt::format("after {}", kSettledBattles), value(kSettledBattles), unit};
+        most =
+            std::max(most, index == 0 ? found->second.first / kKilobytesPerMegabyte : found->second.second);
+    }
+    return most;
+}
+
+Measure growth(const char* what, int index, const char* unit) {
+    const int last = kBattles - kBattlesCompared + 1;
+    return {fmt::format("{} in battles {} to {}", what, last, kBattles), mostOfTen(last, index),
+            fmt::format("in battles {} to {}", kSettledBattles, kSettledBattles + kBattlesCompared - 1),
+            mostOfTen(kSettledBattles, index), unit};
 }
 
 const Reading kPeak(
@@ -149,9 +159,9 @@ const Reading kPeak(
     1);
 // A page or two may come and go with the allocator; a battle's worth kept each time is ten times more.
 const Reading kResident(
-    "resident memory after 100 battles", [] { return after("resident memory", 0, "MB"); }, 1.02);
+    "resident memory over 100 battles", [] { return growth("resident memory", 0, "MB"); }, 1.02);
 const Reading kObjects(
-    "live objects after 100 battles", [] { return after("live objects", 1, ""); }, 1);
+    "live objects over 100 battles", [] { return growth("live objects", 1, ""); }, 1);
 
 }  // namespace
 
