@@ -1,10 +1,13 @@
 // A frame of a full battle, in which every action is a skill that hits a whole army.
+#include <chrono>
+#include <thread>
+
 #include "Classes/Manager/GameManager.h"
 #include "Classes/Scenes/GamePlay/GameOpp.h"
 #include "Classes/Scenes/GamePlay/GamePlayer.h"
 #include "Classes/Scenes/GamePlay/GameScene.h"
 #include "Classes/Utilites/DatModule.h"
-#include "bench/Figure.h"
+#include "bench/Replay.h"
 #include "engine/render/Renderer.h"
 #include "tests/support/Scenario.h"
 
@@ -17,6 +20,7 @@ constexpr int kSeaOfFlame = 113;
 constexpr int kHp = 5000;
 constexpr int kRounds = 1000;  // more than a measurement gets through
 constexpr double kWarmUpSeconds = 2;
+constexpr double kTenthOfASecond = 0.1;
 
 JsonValue fullArmy() {
     JsonValue army;
@@ -45,7 +49,7 @@ JsonValue endlessBattle(const GamePlayer& player, const GameOpp& enemy) {
     return record;
 }
 
-class FullBattle final : public Scenario {
+class FullBattle : public Scenario {
 public:
     FullBattle() {
         usePlayer("veteran");
@@ -72,11 +76,24 @@ void playBattle(benchmark::State& state, bool withPixels) {
     for (auto _ : state) battle.frame();
 }
 
+// Undrawn, the game must run a hundred times faster than real time, which lets tests play it.
+void playUndrawn(benchmark::State& state) {
+    FullBattle battle;
+    for (auto _ : state) battle.wait(kTenthOfASecond);
+}
+
+void sleepATenth(benchmark::State& state) {
+    for (auto _ : state) std::this_thread::sleep_for(std::chrono::duration<double>(kTenthOfASecond));
+}
+
 // The reference includes the game's own work, so a fifth of the renderer's is a sixth of it.
 const Figure kBattleFrame({"a frame of a full battle, without pixels",
                            [](auto& state) { playBattle(state, false); }},
                           {"the same, drawn in software", [](auto& state) { playBattle(state, true); }},
                           1.0 / 6);
+const Figure kUndrawn({"a tenth of a second of a full battle, undrawn", playUndrawn},
+                      {"a tenth of a second of real time", sleepATenth}, 0.01);
+const Figure kBattleAgainstSdl = againstSdlAlone<FullBattle>("a frame of a full battle, drawn by SDL");
 
 }  // namespace
 }  // namespace tarvo::bench

@@ -6,6 +6,7 @@
 
 #include "base/Random.h"
 #include "bench/Figure.h"
+#include "bench/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlHandle.h"
 #include "engine/render/TextPicture.h"
@@ -15,34 +16,10 @@
 namespace tarvo::bench {
 namespace {
 
-constexpr int kWidth = 960;
-constexpr int kHeight = 640;
 constexpr int kSprites = 5000;
 constexpr int kSpriteSide = 32;
 constexpr int kLabels = 100;
 constexpr Color kSpriteColor{200, 60, 40, 180};
-
-class Window {
-public:
-    Window() {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-        SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-        SDL_InitSubSystem(SDL_INIT_VIDEO);
-        m_window = SDL_CreateWindow("tarvo-bench", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
-    }
-    Window(const Window&) = delete;
-
-    ~Window() {
-        Renderer::shared().useNone();
-        SDL_DestroyWindow(m_window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-
-    SDL_Window* get() const { return m_window; }
-
-private:
-    SDL_Window* m_window;
-};
 
 void drawFrame(Node& root) {
     Renderer& renderer = Renderer::shared();

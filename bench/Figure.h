@@ -24,4 +24,22 @@ struct Figure {
     double limit;
 };
 
+// What a figure that is not a time reads: a value, and the one it is held against.
+struct Measure {
+    std::string name;  // may say what the reading found, such as which screen was slowest
+    double value = 0;
+    std::string reference;
+    double referenceValue = 1;
+    std::string unit;
+};
+
+// A figure read once, after the timed ones: `value` may be at most `limit` times `referenceValue`.
+struct Reading {
+    Reading(std::string name, std::function<Measure()> read, double limit);
+
+    std::string name;
+    std::function<Measure()> read;
+    double limit;
+};
+
 }  // namespace tarvo::bench

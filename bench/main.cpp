@@ -1,12 +1,14 @@
 // tarvo-bench: measures every figure, prints one table and exits 1 if a figure misses its limit.
-// It takes Google Benchmark's options; --benchmark_filter=REGEX picks figures by name.
+// It takes Google Benchmark's options; --benchmark_filter=REGEX picks figures, and readings, by name.
 #include <fmt/core.h>
 
 #include <map>
 #include <optional>
+#include <regex>
 #include <vector>
 
 #include "bench/Figure.h"
+#include "bench/Tour.h"
 #include "engine/core/Service.h"
 
 namespace tarvo::bench {
@@ -19,6 +21,11 @@ constexpr double kSecondsPerRound = 0.1;
 
 std::vector<const Figure*>& figures() {
     static std::vector<const Figure*> all;
+    return all;
+}
+
+std::vector<const Reading*>& readings() {
+    static std::vector<const Reading*> all;
     return all;
 }
 
@@ -65,24 +72,70 @@ private:
     std::map<std::string, std::string> m_errors;
 };
 
-// False when a figure missed its limit or could not be measured.
-bool printTable(const BestTimes& times) {
-    bool allMet = times.errors().empty();
-    fmt::print("{:<44} {:>9}  {:<40} {:>9} {:>7} {:>7}\n", "figure", "ms", "reference", "ms", "ratio",
-               "limit");
+struct Row {
+    std::string name;
+    std::string measured;
+    std::string reference;
+    std::string referenceMeasured;
+    double ratio;
+    double limit;
+};
+
+// Counts are whole.
+std::string amount(double value, const std::string& unit) {
+    return unit.empty() ? fmt::format("{:.0f}", value) : fmt::format("{:.3f} {}", value, unit);
+}
+
+// False when a figure missed its limit.
+bool printRows(const std::vector<Row>& rows) {
+    bool allMet = true;
+    fmt::print("{:<60} {:>12}  {:<40} {:>12} {:>6} {:>6}\n", "figure", "measured", "reference", "measured",
+               "ratio", "limit");
+    for (const Row& row : rows) {
+        const bool met = row.ratio <= row.limit;
+        fmt::print("{:<60} {:>12}  {:<40} {:>12} {:>6.2f} {:>6.2f}  {}\n", row.name, row.measured,
+                   row.reference, row.referenceMeasured, row.ratio, row.limit, met ? "ok" : "MISSED");
+        allMet = allMet && met;
+    }
+    return allMet;
+}
+
+std::vector<Row> timedRows(const BestTimes& times) {
+    std::vector<Row> rows;
     for (const Figure* figure : figures()) {
         const std::optional<double> measured = times.milliseconds(figure->measured.name);
         const std::optional<double> reference = times.milliseconds(referenceName(*figure));
         if (!measured || !reference) continue;
-        const double ratio = *measured / *reference;
-        const bool met = ratio <= figure->limit;
-        fmt::print("{:<44} {:>9.3f}  {:<40} {:>9.3f} {:>7.2f} {:>7.2f}  {}\n", figure->measured.name,
-                   *measured, figure->reference.name, *reference, ratio, figure->limit,
-                   met ? "ok" : "MISSED");
-        allMet = allMet && met;
+        rows.push_back({figure->measured.name, amount(*measured, "ms"), figure->reference.name,
+                        amount(*reference, "ms"), *measured / *reference, figure->limit});
     }
-    for (const auto& [name, error] : times.errors()) fmt::print("{:<44} FAILED: {}\n", name, error);
-    return allMet;
+    return rows;
+}
+
+// Readings whose name the filter picks, as Google Benchmark picks figures.
+void addReadings(std::vector<Row>& rows, std::map<std::string, std::string>& errors,
+                 const std::regex& filter) {
+    for (const Reading* reading : readings()) {
+        if (!std::regex_search(reading->name, filter)) continue;
+        try {
+            const Measure measure = reading->read();
+            rows.push_back({measure.name, amount(measure.value, measure.unit), measure.reference,
+                            amount(measure.referenceValue, measure.unit),
+                            measure.value / measure.referenceValue, reading->limit});
+        } catch (const std::exception& error) {
+            errors[reading->name] = error.what();
+        }
+        shutDownServices();
+    }
+}
+
+std::string filterIn(int argc, char** argv) {
+    constexpr std::string_view kFilter = "--benchmark_filter=";
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument.starts_with(kFilter)) return std::string(argument.substr(kFilter.size()));
+    }
+    return ".";
 }
 
 }  // namespace
@@ -92,10 +145,17 @@ Figure::Figure(Workload measured, Workload reference, double limit)
     figures().push_back(this);
 }
 
+Reading::Reading(std::string name, std::function<Measure()> read, double limit)
+    : name(std::move(name)), read(std::move(read)), limit(limit) {
+    readings().push_back(this);
+}
+
 }  // namespace tarvo::bench
 
 int main(int argc, char** argv) {
     using namespace tarvo::bench;
+    if (argc == 2 && std::string_view(argv[1]) == kTourOption) return tourAlone();
+    const std::regex filter(filterIn(argc, argv));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     for (const Figure* figure : figures()) {
@@ -104,7 +164,16 @@ int main(int argc, char** argv) {
     }
     BestTimes times;
     for (int round = 0; round < kRounds; ++round) {
-        if (benchmark::RunSpecifiedBenchmarks(&times) == 0) return 1;
+        if (benchmark::RunSpecifiedBenchmarks(&times) == 0) break;
     }
-    return printTable(times) ? 0 : 1;
+    std::vector<Row> rows = timedRows(times);
+    std::map<std::string, std::string> errors = times.errors();
+    addReadings(rows, errors, filter);
+    if (rows.empty() && errors.empty()) {
+        fmt::print(stderr, "no figure matches the filter\n");
+        return 1;
+    }
+    const bool allMet = printRows(rows);
+    for (const auto& [name, error] : errors) fmt::print("{:<60} FAILED: {}\n", name, error);
+    return allMet && errors.empty() ? 0 : 1;
 }

@@ -10,7 +10,7 @@ void tarvo::fuzzOne(std::string_view input) {
     if (!manifest || !manifest->isSafe()) return;
     for (const auto& file : manifest->files) {
         const std::string place = (std::filesystem::path("/download") / file.path).lexically_normal();
-        mustHold(place.starts_with("/download"), "a safe path stays in the download folder");
+        mustHold(place.starts_with("/download/"), "a safe path stays in the download folder");
     }
     fuzzedEngine();
     mustHold(findStaleFiles({}, *manifest).size() == manifest->files.size(),

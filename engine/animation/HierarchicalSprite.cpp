@@ -31,8 +31,9 @@ void HierarchicalSprite::draw(Renderer& renderer, const Affine& world) {
     };
     const Affine flip{isFlipX() ? -1.0f : 1.0f, 0, 0, isFlipY() ? -1.0f : 1.0f};
     const Placed root{world * flip, drawColor()};
-    std::vector<Placed> placed;
-    placed.reserve(m_clip->parts.size());
+    // Kept from draw to draw, so that an idle frame allocates nothing; no draw runs inside another.
+    static std::vector<Placed> placed;
+    placed.clear();
 
     for (const auto& part : m_clip->parts) {
         const float age = m_clip->ageOf(part, m_time);

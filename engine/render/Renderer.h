@@ -15,6 +15,8 @@ public:
     bool useWindow(SDL_Window* window);
     void useMemory();
     void useNone();
+    // Any other device, such as one that records what it is given.
+    void useDevice(std::unique_ptr<RenderDevice> device) { m_device = std::move(device); }
     bool makesPixels() const { return m_device != nullptr; }
 
     // `windowSize` points are spread over `frameSize` pixels.
