@@ -4,6 +4,7 @@
 #include "Classes/Utilites/UpgradablePath.h"
 #include "base/Log.h"
 #include "engine/animation/AnimationCache.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/resources/FileFinder.h"
 #include "engine/resources/FrameCache.h"
 #include "engine/resources/TextureCache.h"
@@ -66,7 +67,13 @@ void releaseMenuAssets() {
 SceneLoader::SceneLoader(SCENE_ID from, SCENE_ID to, std::function<void()> onReady)
     : m_from(from), m_to(to), m_onReady(std::move(onReady)), m_sheets(sheetsOf(to)) {}
 
+SceneLoader::~SceneLoader() {
+    if (!m_done) TouchDispatcher::shared().setEnabled(true);
+}
+
 bool SceneLoader::init() {
+    // The scene that is leaving takes no touch: it would ask for frames that step 0 has released.
+    TouchDispatcher::shared().setEnabled(false);
     Scheduler::shared().schedule(this, &SceneLoader::tick, {kStepSeconds});
     return true;
 }
@@ -76,6 +83,8 @@ void SceneLoader::tick() {
     if (m_busy) return;
     if (m_step > m_sheets.size()) {
         Scheduler::shared().unschedule(this, &SceneLoader::tick);
+        m_done = true;
+        TouchDispatcher::shared().setEnabled(true);
         holdForFrame();  // the new scene may ask for another one, which drops this loader
         m_onReady();
         return;
