@@ -157,13 +157,22 @@ std::size_t Monkey::situation() {
 }
 
 bool Monkey::anyTouchChanges(std::size_t before) {
-    std::vector<Point> places = touchablePlaces();
+    const std::vector<Point> controls = touchablePlaces();
+    std::vector<Point> places = controls;
     for (int x = kGridStep / 2; x < windowSize().width; x += kGridStep) {
         for (int y = kGridStep / 2; y < windowSize().height; y += kGridStep) places.emplace_back(x, y);
     }
     for (const Point place : places) {
         tap(place);
         if (situation() != before) return true;
+    }
+    // Some steps, such as putting a general into a slot, want a drag from one control onto another.
+    for (const Point from : controls) {
+        for (const Point to : controls) {
+            if (from == to) continue;
+            m_driver.drag(from, to);
+            if (situation() != before) return true;
+        }
     }
     return false;
 }
