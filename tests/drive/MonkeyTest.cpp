@@ -37,8 +37,8 @@ TEST_P(MonkeySeeds, PlayWithoutAFault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeySeeds,
-                         testing::Values(MonkeyRun{1, true, false}, MonkeyRun{2, false, false}, MonkeyRun{3, true, true},
-                                         MonkeyRun{4, false, true}));
+                         testing::Values(MonkeyRun{1, true, false}, MonkeyRun{2, false, false},
+                                         MonkeyRun{3, true, true}, MonkeyRun{4, false, true}));
 
 std::string failureOf(Monkey& monkey, int gestures) {
     try {
