@@ -9,6 +9,7 @@
 #include "engine/resources/FrameCache.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/scene/Stage.h"
 
 namespace tarvo {
 namespace {
@@ -90,6 +91,8 @@ void SceneLoader::tick() {
         return;
     }
     if (m_step == 0) {
+        // The leaving scene stands still from now on: its effects would ask for frames released here.
+        if (Scene* leaving = Stage::shared().scene()) leaving->cleanup();
         releaseOthers();
         for (const std::string& sheet : m_sheets) FrameCache::shared().addSheet(sheet + ".plist");
         increaseAssetLoadCount();

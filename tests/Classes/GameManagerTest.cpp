@@ -56,8 +56,11 @@ struct Pad final : Layer {
         setTouchEnabled(true);
         return true;
     }
+    void onEnter() override { schedule(&Pad::tick); }
     bool onTouchBegan(const Touch&) override { return ++touches > 0; }
+    void tick() { ++ticks; }
     int touches = 0;
+    int ticks = 0;
 };
 
 class Switching : public SignedIn {
@@ -139,13 +142,16 @@ TEST_F(Switching, ALaterRequestCancelsOneThatIsStillLoading) {
 }
 
 // Its sheets are released before the next scene is built.
-TEST_F(Switching, TheLeavingSceneTakesNoTouch) {
+TEST_F(Switching, TheLeavingSceneStandsStillAndTakesNoTouch) {
     goTo(SCENE_ID_MAIN);
     const Weak<Pad> pad = show(create<Pad>());
     tap(pad.get());
     manager().runSceneWithID(SCENE_ID_PVE, 1001);
     tap(pad.get());
     EXPECT_EQ(pad->touches, 1);
+    const int ticks = pad->ticks;
+    wait(0.2);
+    EXPECT_EQ(pad->ticks, ticks);
 
     goTo(SCENE_ID_PVE, 1001);
     tap(show(create<Pad>()));
