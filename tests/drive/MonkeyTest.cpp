@@ -38,7 +38,12 @@ TEST_P(MonkeySeeds, PlayWithoutAFault) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeySeeds,
                          testing::Values(MonkeyRun{1, true, false}, MonkeyRun{2, false, false},
-                                         MonkeyRun{3, true, true}, MonkeyRun{4, false, true}));
+                                         MonkeyRun{3, true, true}, MonkeyRun{4, false, true}),
+                         [](const testing::TestParamInfo<MonkeyRun>& info) {
+                             const MonkeyRun& run = info.param;
+                             return fmt::format("Seed{}{}{}", run.seed, run.veteran ? "Veteran" : "NewPlayer",
+                                                run.faults ? "OnAFaultyNetwork" : "");
+                         });
 
 std::string failureOf(Monkey& monkey, int gestures) {
     try {
