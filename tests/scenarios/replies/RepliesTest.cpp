@@ -120,14 +120,12 @@ protected:
     }
 
     // A new server and the first moment anew, so that each case meets the game as the recorded one did.
-    // The fault is planned for the replies from the title on.
-    void startOver(const std::function<void()>& planFaults = {}) {
+    void startOver() {
         traffic.mend();
         stop();
         stopServer();
         std::filesystem::remove_all(home / "server");
         Clock::useStepped(drive::kStartTime);
-        if (planFaults) planFaults();
         launch();
     }
 
@@ -180,11 +178,13 @@ protected:
         }};
     }
 
-    // The step begins at the title. It is recorded once; then it is played again for each key of each reply,
-    // spoilt in each way.
-    void tryEveryKey(const std::function<void()>& step, const std::function<bool(const Recorded&)>& wanted) {
+    // The game starts at the title and goes through the prologue untouched; then the step is recorded once,
+    // and played again for each key of each wanted reply, spoilt in each way.
+    void tryEveryKey(const std::function<void()>& prologue, const std::function<void()>& step,
+                     const std::function<bool(const Recorded&)>& wanted) {
         std::vector<Recorded> recorded;
         startOver();
+        prologue();
         for (const Recorded& reply : record(step)) {
             if (wanted(reply)) recorded.push_back(reply);
         }
@@ -196,7 +196,9 @@ protected:
                 for (const Spoil how : {Spoil::Missing, Spoil::OtherKind}) {
                     const int assertions = Log::failedAssertions();
                     try {
-                        startOver([&] { traffic.spoil(reply.about, spoiling(reply, spoilt, how)); });
+                        startOver();
+                        prologue();
+                        traffic.spoil(reply.about, spoiling(reply, spoilt, how));
                         step();
                     } catch (const drive::DriveError&) {
                         // A screen that gave up on a bad reply has said so; only an assertion counts.
@@ -217,29 +219,26 @@ protected:
 };
 
 TEST_F(Replies, OnTheWayInTheTitleAndTheHubTakeEachKeyMissingOrOfAnotherKind) {
+    std::set<std::string> onTheWayIn;
+    startOver();
+    for (const Recorded& reply : record([this] { enter(); })) onTheWayIn.insert(reply.about);
     // Beyond the entry, every menu screen reads the player's data.
     const auto tour = [this] {
         enter();
         for (std::size_t id = 1; id < LayerName.size(); ++id)
             open(static_cast<LAYER_ID>(static_cast<int>(id) * kLayerIdStep));
     };
-    tryEveryKey(tour, [&](const Recorded& reply) { return !reply.isCall || reply.about == "player.init"; });
+    tryEveryKey([] {}, tour, [&](const Recorded& reply) { return onTheWayIn.contains(reply.about); });
     EXPECT_EQ(m_delivered, m_cases);
 }
 
 class EveryScreen : public Replies, public testing::WithParamInterface<int> {};
 
+// The calls that the screen sends, from the moment it opens; those of the way in are spoilt above.
 TEST_P(EveryScreen, TakesEachKeyOfItsRepliesMissingOrOfAnotherKind) {
     const auto screen = static_cast<LAYER_ID>(GetParam() * kLayerIdStep);
-    std::set<std::string> onTheWayIn;
-    startOver();
-    for (const Recorded& reply : record([this] { enter(); })) onTheWayIn.insert(reply.about);
-    tryEveryKey(
-        [this, screen] {
-            enter();
-            playStep(screen);
-        },
-        [&](const Recorded& reply) { return !onTheWayIn.contains(reply.about); });
+    tryEveryKey([this] { enter(); }, [this, screen] { playStep(screen); },
+                [](const Recorded&) { return true; });
     EXPECT_EQ(m_delivered, m_cases);
 }
 
