@@ -1,6 +1,8 @@
 // Every reply that a screen reads, with each of its keys in turn missing or of another kind, crashes nothing.
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <set>
 #include <variant>
@@ -218,19 +220,46 @@ protected:
     int m_delivered = 0;
 };
 
-TEST_F(Replies, OnTheWayInTheTitleAndTheHubTakeEachKeyMissingOrOfAnotherKind) {
-    std::set<std::string> onTheWayIn;
+// The replies of the way in: the forms of the title, the update's manifest, the player, and the hub's first
+// calls.
+constexpr const char* kWayIn[] = {
+    "/router.php",           "/login_melka.php",        "/game/",          "/update/manifest.json",
+    "player.init",           "adventure.get",           "achievement.get", "dailymission.get",
+    "arena.get_boss_center", "friend.get_friends_info",
+};
+
+TEST_F(Replies, OfTheWayInAreAllTriedBelow) {
     startOver();
-    for (const Recorded& reply : record([this] { enter(); })) onTheWayIn.insert(reply.about);
-    // Beyond the entry, every menu screen reads the player's data.
+    for (const Recorded& reply : record([this] { enter(); }))
+        EXPECT_TRUE(std::ranges::count(kWayIn, reply.about) == 1) << reply.about;
+}
+
+class OnTheWayIn : public Replies, public testing::WithParamInterface<const char*> {};
+
+// Beyond the entry, every menu screen reads the player's data.
+TEST_P(OnTheWayIn, EachKeyMissingOrOfAnotherKindCrashesNothing) {
     const auto tour = [this] {
         enter();
         for (std::size_t id = 1; id < LayerName.size(); ++id)
             open(static_cast<LAYER_ID>(static_cast<int>(id) * kLayerIdStep));
     };
-    tryEveryKey([] {}, tour, [&](const Recorded& reply) { return onTheWayIn.contains(reply.about); });
+    tryEveryKey([] {}, tour, [](const Recorded& reply) { return reply.about == GetParam(); });
+    EXPECT_GT(m_cases, 0);
     EXPECT_EQ(m_delivered, m_cases);
 }
+
+INSTANTIATE_TEST_SUITE_P(Replies, OnTheWayIn, testing::ValuesIn(kWayIn),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             // "/update/manifest.json" is update_manifest_json, "player.init" player_init.
+                             std::string name;
+                             for (const char letter : std::string_view(info.param)) {
+                                 const bool word = std::isalnum(static_cast<unsigned char>(letter)) != 0;
+                                 if (word || (!name.empty() && name.back() != '_'))
+                                     name += word ? letter : '_';
+                             }
+                             if (name.ends_with('_')) name.pop_back();
+                             return name;
+                         });
 
 class EveryScreen : public Replies, public testing::WithParamInterface<int> {};
 
