@@ -69,7 +69,8 @@ SceneLoader::SceneLoader(SCENE_ID from, SCENE_ID to, std::function<void()> onRea
     : m_from(from), m_to(to), m_onReady(std::move(onReady)), m_sheets(sheetsOf(to)) {}
 
 SceneLoader::~SceneLoader() {
-    if (!m_done) TouchDispatcher::shared().setEnabled(true);
+    // At the game's end the dispatcher may have gone first.
+    if (auto* touches = TouchDispatcher::existing(); touches && !m_done) touches->setEnabled(true);
 }
 
 bool SceneLoader::init() {
