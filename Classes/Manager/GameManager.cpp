@@ -46,6 +46,7 @@ void GameManager::runSceneWithID(SCENE_ID id, int param) {
     m_lastSceneID = m_currentSceneID;
     const bool known = id == SCENE_ID_TITLE || id == SCENE_ID_MAIN || isBattleScene(id);
     if (!Log::expect(known, "Unknown Scene ID")) return;
+    m_loader = nullptr;  // first, for it gives the touches back
     m_loader = createRef<SceneLoader>(m_currentSceneID, id, [this, id, param] { runScene(id, param); });
 }
 

@@ -4,10 +4,12 @@
 #include "Classes/Utilites/UpgradablePath.h"
 #include "base/Log.h"
 #include "engine/animation/AnimationCache.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/resources/FileFinder.h"
 #include "engine/resources/FrameCache.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/scene/Stage.h"
 
 namespace tarvo {
 namespace {
@@ -66,7 +68,14 @@ void releaseMenuAssets() {
 SceneLoader::SceneLoader(SCENE_ID from, SCENE_ID to, std::function<void()> onReady)
     : m_from(from), m_to(to), m_onReady(std::move(onReady)), m_sheets(sheetsOf(to)) {}
 
+SceneLoader::~SceneLoader() {
+    // At the game's end the dispatcher may have gone first.
+    if (auto* touches = TouchDispatcher::existing(); touches && !m_done) touches->setEnabled(true);
+}
+
 bool SceneLoader::init() {
+    // The scene that is leaving takes no touch: it would ask for frames that step 0 has released.
+    TouchDispatcher::shared().setEnabled(false);
     Scheduler::shared().schedule(this, &SceneLoader::tick, {kStepSeconds});
     return true;
 }
@@ -76,11 +85,15 @@ void SceneLoader::tick() {
     if (m_busy) return;
     if (m_step > m_sheets.size()) {
         Scheduler::shared().unschedule(this, &SceneLoader::tick);
+        m_done = true;
+        TouchDispatcher::shared().setEnabled(true);
         holdForFrame();  // the new scene may ask for another one, which drops this loader
         m_onReady();
         return;
     }
     if (m_step == 0) {
+        // The leaving scene stands still from now on: its effects would ask for frames released here.
+        if (Scene* leaving = Stage::shared().scene()) leaving->cleanup();
         releaseOthers();
         for (const std::string& sheet : m_sheets) FrameCache::shared().addSheet(sheet + ".plist");
         increaseAssetLoadCount();

@@ -14,6 +14,7 @@ namespace tarvo {
 class SceneLoader final : public Object {
 public:
     SceneLoader(SCENE_ID from, SCENE_ID to, std::function<void()> onReady);
+    ~SceneLoader() override;
     bool init() override;
 
 private:
@@ -29,6 +30,7 @@ private:
     // Step 0 releases; step i loads the texture of sheet i - 1.
     std::size_t m_step = 0;
     bool m_busy = false;
+    bool m_done = false;
 };
 
 }  // namespace tarvo

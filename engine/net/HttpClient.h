@@ -31,6 +31,7 @@ public:
 
     // Sees every request as it is sent, and says what is to go wrong with it.
     void setInterceptor(Interceptor interceptor) { m_interceptor = std::move(interceptor); }
+    const Interceptor& interceptor() const { return m_interceptor; }
 
 private:
     struct Exchange;

@@ -7,6 +7,7 @@
 #include "engine/resources/FileFinder.h"
 #include "engine/resources/FrameCache.h"
 #include "engine/resources/TextureCache.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "tests/support/Scenario.h"
@@ -47,6 +48,19 @@ struct Guide final : Node, StepGuide {
     void goNextStep() override { ++step; }
     int getCurMinStep() const override { return step; }
     int step = 0;
+};
+
+struct Pad final : Layer {
+    bool init() override {
+        setSize({100, 100});
+        setTouchEnabled(true);
+        return true;
+    }
+    void onEnter() override { schedule(&Pad::tick); }
+    bool onTouchBegan(const Touch&) override { return ++touches > 0; }
+    void tick() { ++ticks; }
+    int touches = 0;
+    int ticks = 0;
 };
 
 class Switching : public SignedIn {
@@ -125,6 +139,23 @@ TEST_F(Switching, ALaterRequestCancelsOneThatIsStillLoading) {
         goTo(SCENE_ID_TITLE);
         EXPECT_THAT(std::exchange(built, {}), ElementsAre(Pair(SCENE_ID_TITLE, -1))) << frames;
     }
+}
+
+// Its sheets are released before the next scene is built.
+TEST_F(Switching, TheLeavingSceneStandsStillAndTakesNoTouch) {
+    goTo(SCENE_ID_MAIN);
+    const Weak<Pad> pad = show(create<Pad>());
+    tap(pad.get());
+    manager().runSceneWithID(SCENE_ID_PVE, 1001);
+    tap(pad.get());
+    EXPECT_EQ(pad->touches, 1);
+    const int ticks = pad->ticks;
+    wait(0.2);
+    EXPECT_EQ(pad->ticks, ticks);
+
+    goTo(SCENE_ID_PVE, 1001);
+    tap(show(create<Pad>()));
+    EXPECT_EQ(find<Pad>("Pad")->touches, 1);
 }
 
 TEST_F(Switching, TheRunningSceneStaysWhenTheNextCannotBeBuilt) {

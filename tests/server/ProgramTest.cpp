@@ -1,10 +1,12 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <signal.h>
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "base/Files.h"
+#include "base/Random.h"
 #include "tests/server/ServerTest.h"
 #include "tests/support/system/Programs.h"
 
@@ -14,23 +16,23 @@ namespace {
 // tarvo-server as a process, which ends without a chance to tidy up.
 class DoomedServer {
 public:
-    explicit DoomedServer(const TempFolder& home) {
-        const std::string command = fmt::format("echo $$; exec '{}' --port 0 --home '{}'",
-                                                buildPath("bin/tarvo-server"), home.path());
-        m_output = popen(command.c_str(), "r");
-        EXPECT_EQ(std::fscanf(m_output, "%d http://127.0.0.1:%d/router.php", &m_pid, &port), 2);
+    explicit DoomedServer(const TempFolder& home)
+        : m_program({buildPath("bin/tarvo-server"), "--port", "0", "--home", home.path()}) {
+        // Its first line names the router.
+        for (int tries = 0; tries < kPatience && m_program.output().find('\n') == std::string::npos;
+             ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_EQ(std::sscanf(m_program.output().c_str(), "http://127.0.0.1:%d/router.php", &port), 1);
     }
 
-    ~DoomedServer() {
-        if (m_pid > 0) kill(m_pid, SIGKILL);
-        pclose(m_output);
-    }
+    void kill() { m_program.kill(); }
 
     int port = 0;
 
 private:
-    std::FILE* m_output;
-    int m_pid = 0;
+    static constexpr int kPatience = 1000;
+    RunningProgram m_program;
 };
 
 TEST(ServerProgram, KilledAfterAReplyItHasKeptTheCallAndTheSession) {
@@ -43,6 +45,45 @@ TEST(ServerProgram, KilledAfterAReplyItHasKeptTheCallAndTheSession) {
     server.emplace(home);
     client.moveTo(server->port);
     EXPECT_EQ(client.call("player.init").get("data")["tutorial"]["tutorial_name"], 1);
+}
+
+// Orders bought gold and has it paid for, over and over, while a killer strikes at a seeded moment. The
+// channel repeats each payment notice until one is answered, and once more besides.
+TEST(ServerProgram, KilledAtAnyMomentItKeepsWhatItAnsweredAndCreditsNothingTwice) {
+    constexpr int kRounds = 12;
+    constexpr int kGoldOfAnOrder = 330;
+    const auto pay = [](TestClient& client, const std::string& order) {
+        return client.form("/pay_melka.php", {{"order_id", order}, {"amount", "30"}})["result"] == 1;
+    };
+    const TempFolder home;
+    Random dice(11);
+    std::optional<DoomedServer> server(std::in_place, home);
+    TestClient client(server->port);
+    client.enter();
+    client.serverMayVanish = true;
+    std::vector<std::string> orders;
+    for (int round = 0; round < kRounds; ++round) {
+        const std::chrono::microseconds delay(dice.between(0, 40'000));
+        std::thread killer([&server, delay] {
+            std::this_thread::sleep_for(delay);
+            server->kill();
+        });
+        for (bool answered = true; answered;) {
+            const JsonValue order = client.call("shop.buy_item", {"2"});
+            answered = order["result"] == 1;
+            if (answered) orders.push_back(order["tid"].asString());
+            answered = answered && pay(client, orders.back());
+        }
+        killer.join();
+
+        server.emplace(home);
+        client.moveTo(server->port);
+        for (const std::string& order : orders) {
+            ASSERT_TRUE(pay(client, order)) << "order " << order << " of round " << round;
+        }
+        const JsonValue player = client.call("player.init")["data"];
+        EXPECT_EQ(player["user"]["gold_buy"], kGoldOfAnOrder * static_cast<int>(orders.size())) << round;
+    }
 }
 
 TEST(ServerProgram, SaysWhyItCannotStart) {

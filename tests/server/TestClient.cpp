@@ -39,7 +39,8 @@ JsonValue TestClient::call(const std::string& method, JsonArray arguments) {
     arguments.insert(arguments.begin(), method);
     const JsonValue reply = send(envelope(JsonArray(1, arguments)));
     const JsonValue& response = reply["result"][0]["data"];
-    EXPECT_TRUE(response.isObject()) << method << " was answered with " << reply.toCompact();
+    EXPECT_TRUE(response.isObject() || serverMayVanish)
+        << method << " was answered with " << reply.toCompact();
     if (response.has("base_data")) merge(tree, response["base_data"]);
     return response;
 }
@@ -74,7 +75,7 @@ std::string TestClient::post(const std::string& path, const std::string& body) c
     httplib::Client http("127.0.0.1", m_port);
     http.set_tcp_nodelay(true);
     const auto response = http.Post(path, body, "application/x-www-form-urlencoded");
-    EXPECT_TRUE(response && response->status == 200) << path;
+    EXPECT_TRUE((response && response->status == 200) || serverMayVanish) << path;
     return response ? response->body : "";
 }
 

@@ -26,6 +26,8 @@ public:
 
     void moveTo(int port) { m_port = port; }
 
+    // For a server that may be killed at any moment: an exchange that gets no answer is no failure.
+    bool serverMayVanish = false;
     int uid = 0;
     std::string sid;
     JsonValue tree;

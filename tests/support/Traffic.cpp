@@ -16,11 +16,6 @@ std::string wrapped(const JsonValue& reply) {
     return wrapBody(reply.toCompact(), aesEncrypt).value_or("");
 }
 
-JsonArray callsOf(const HttpRequest& request) {
-    const JsonValue envelope = parsed(unwrapBody(request.body, aesDecrypt).value_or(""));
-    return parsed(envelope["data"].asString()).get(1).asArray();
-}
-
 std::string_view methodOf(const JsonValue& call) {
     return call.get(std::size_t{0}).asString();
 }
@@ -33,6 +28,11 @@ bool isAbout(const HttpRequest& request, std::string_view text) {
 }
 
 }  // namespace
+
+JsonArray callsOf(const HttpRequest& request) {
+    const JsonValue envelope = parsed(unwrapBody(request.body, aesDecrypt).value_or(""));
+    return parsed(envelope["data"].asString()).get(1).asArray();
+}
 
 std::vector<HttpRequest> Traffic::requests(std::string_view about) const {
     std::vector<HttpRequest> found;

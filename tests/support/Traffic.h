@@ -37,6 +37,9 @@ private:
     std::vector<PlannedFault> m_faults;
 };
 
+// A batch's calls, each [method, arguments...]; empty for a request that is no batch.
+JsonArray callsOf(const HttpRequest& request);
+
 using JsonEdit = std::function<void(JsonValue&)>;
 
 // Edits a reply's whole JSON, whether plain or in the body container.

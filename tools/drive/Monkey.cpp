@@ -7,7 +7,6 @@
 #include "base/Log.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/TouchDispatcher.h"
-#include "engine/net/HttpClient.h"
 #include "engine/resources/FileFinder.h"
 #include "engine/scene/Stage.h"
 #include "engine/widgets/ControlButton.h"
@@ -55,13 +54,14 @@ bool isQuiet() {
 Monkey::Monkey(Driver& driver, Network network)
     : m_driver(driver),
       m_network(network),
+      m_previousInterceptor(HttpClient::shared().interceptor()),
       m_dice(~driver.options.seed.value_or(0)),
       m_assertionsBefore(Log::failedAssertions()) {
-    HttpClient::shared().setInterceptor([this](const HttpRequest&) { return intercept(); });
+    HttpClient::shared().setInterceptor([this](const HttpRequest& request) { return intercept(request); });
 }
 
 Monkey::~Monkey() {
-    HttpClient::shared().setInterceptor({});
+    HttpClient::shared().setInterceptor(std::move(m_previousInterceptor));
 }
 
 void Monkey::play(int gestures) {
@@ -117,9 +117,11 @@ Point Monkey::somewhereTouchable() {
     return places.empty() ? anywhere() : m_dice.pick(places);
 }
 
-HttpFault Monkey::intercept() {
+HttpFault Monkey::intercept(const HttpRequest& request) {
     ++m_requests;
-    if (m_network == Network::Sound || !m_dice.chance(kFaultChance)) return {};
+    if (m_network == Network::Sound || !m_dice.chance(kFaultChance)) {
+        return m_previousInterceptor ? m_previousInterceptor(request) : HttpFault{};
+    }
     switch (m_dice.between(0, 7)) {
         case 0: return HttpFault::unreachable();
         case 1: return HttpFault::dropReply();
@@ -157,13 +159,22 @@ std::size_t Monkey::situation() {
 }
 
 bool Monkey::anyTouchChanges(std::size_t before) {
-    std::vector<Point> places = touchablePlaces();
+    const std::vector<Point> controls = touchablePlaces();
+    std::vector<Point> places = controls;
     for (int x = kGridStep / 2; x < windowSize().width; x += kGridStep) {
         for (int y = kGridStep / 2; y < windowSize().height; y += kGridStep) places.emplace_back(x, y);
     }
     for (const Point place : places) {
         tap(place);
         if (situation() != before) return true;
+    }
+    // Some steps, such as putting a general into a slot, want a drag from one control onto another.
+    for (const Point from : controls) {
+        for (const Point to : controls) {
+            if (from == to) continue;
+            m_driver.drag(from, to);
+            if (situation() != before) return true;
+        }
     }
     return false;
 }

@@ -8,7 +8,7 @@
 
 #include "base/Random.h"
 #include "engine/core/Geometry.h"
-#include "engine/net/HttpFault.h"
+#include "engine/net/HttpClient.h"
 
 namespace tarvo::drive {
 
@@ -19,7 +19,8 @@ public:
     // A faulty network drops, delays, reorders, truncates and garbles some of the replies.
     enum class Network { Sound, Faulty };
 
-    // Takes its seed from the driver's options, and the HTTP client's interceptor for as long as it lives.
+    // Takes its seed from the driver's options, and the HTTP client's interceptor for as long as it lives;
+    // the interceptor before it still sees every request that the monkey does not spoil itself.
     Monkey(Driver& driver, Network network);
     ~Monkey();
 
@@ -36,7 +37,7 @@ private:
     void leaveForAWhile();
     Point anywhere();
     Point somewhereTouchable();
-    HttpFault intercept();
+    HttpFault intercept(const HttpRequest& request);
 
     void inspect();
     std::size_t situation();
@@ -46,6 +47,7 @@ private:
 
     Driver& m_driver;
     Network m_network;
+    HttpClient::Interceptor m_previousInterceptor;
     Random m_dice;
     int m_assertionsBefore;
     int m_gestures = 0;

@@ -39,7 +39,8 @@ std::vector<Node*> makeFirstTeamCells() {
     const JsonObject& teams = GamePlayerMgr::getEmBattleData().asObject();
     if (teams.empty()) return cells;
     for (const auto& [position, uid] : teams.begin()->second.asObject()) {
-        if (!GamePlayerMgr::getSamuriData().has(uid.asString())) continue;
+        // "0" marks an empty place, even should some general bear that uid.
+        if (uid.asString() == "0" || !GamePlayerMgr::getSamuriData().has(uid.asString())) continue;
         if (SamuriCard* card = GamePlayerMgr::getSamuriCardNode(uid.asString())) {
             cells.push_back(makeCell(*card));
         }

@@ -1,3 +1,6 @@
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 
 #include "Classes/Utilites/SndModule.h"
@@ -11,6 +14,27 @@ namespace tarvo {
 namespace {
 
 using Files = std::map<std::string, std::string>;
+
+// From now on no write puts a byte into a file, as on a disk that has filled; for as long as it lives.
+class FullDisk {
+public:
+    FullDisk() : m_signal(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        rlimit full = m_before;
+        full.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_signal);
+    }
+
+private:
+    rlimit m_before{};
+    void (*m_signal)(int);
+};
 
 class Update : public Scenario {
 protected:
@@ -127,6 +151,33 @@ TEST_F(Update, ABadManifestTouchesNothing) {
                         R"({"data": [{"path": "../precious"}]})");
     updateTo({});
     EXPECT_TRUE(fileExists(outside));
+}
+
+TEST_F(Update, ADiskThatFillsDuringTheUpdateLeavesNoHalfFileTrustedAndTheNextStartFinishesIt) {
+    Files published;
+    for (const char* name : {"news/a", "news/b", "news/c"}) published[name] = std::string(4096, name[5]);
+    const auto manifestHolds = [](const std::string& path) {
+        const JsonValue manifest = JsonValue::parse(readFile(path).value_or("")).value_or(nullptr);
+        for (const JsonValue& file : manifest["data"].asArray()) {
+            const std::string& relative = file["path"].asString();
+            EXPECT_EQ(md5Text(installed(relative).value_or("")), file["md5"].asString()) << relative;
+        }
+    };
+    // From the first start's copy out of the package, through its downloads.
+    for (const int frames : {2, 60, 400}) {
+        std::filesystem::remove_all(FileFinder::shared().writablePath());
+        startWith(published);
+        until("UpgradeLayer");
+        wait(frames / 30.0);
+        {
+            const FullDisk full;
+            EXPECT_EQ(awaitAlert(), text("error_hotfix3")) << frames;
+        }
+        updateTo(published);
+        manifestHolds(FileFinder::shared().writablePath() + "hot_update_file.json");
+        for (const auto& [path, bytes] : published) EXPECT_EQ(installed(path), bytes) << frames;
+        expectInStep();
+    }
 }
 
 TEST_F(Update, AFileThatCannotBeWrittenLeadsBackToTheTitle) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/system/TempFolder.h"
+
 namespace tarvo {
 
 std::string sourcePath(const std::string& relative);
@@ -13,6 +15,26 @@ struct ProgramResult {
     int status = 0;  // -1 when a signal ended it
     std::string out;
     std::string err;
+};
+
+// A program that runs beside the test and reads `input`; its streams go to files of its own.
+class RunningProgram {
+public:
+    explicit RunningProgram(const std::vector<std::string>& arguments, const std::string& input = {});
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+    // Kills it unless it has ended.
+    ~RunningProgram();
+
+    // At once, with no chance to tidy up; then waits for it.
+    void kill();
+    ProgramResult wait();
+    // What it has written to standard output so far.
+    std::string output() const;
+
+private:
+    TempFolder m_streams;
+    int m_pid = 0;
 };
 
 // Waits for the program, which reads `input`. Start with "env" to give it variables.
