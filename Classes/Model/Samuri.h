@@ -36,8 +36,6 @@ public:
     // Empty for a general made from a sid.
     const std::string& getUID() const { return m_uid; }
     int getSID() const { return m_sid; }
-    // The player's record; null for a general that the player does not own.
-    const JsonValue& getSamuriUnitSever() const { return m_record; }
 
     int getLv() const { return m_record["level"].asInt(); }
     int getMaxLv() const { return m_record["max_level"].asInt(); }

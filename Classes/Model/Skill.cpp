@@ -8,7 +8,7 @@ Skill* Skill::createWithSkillID(const std::string& id) {
     return id == "0" ? nullptr : create<Skill>(id);
 }
 
-Skill::Skill(std::string id) : m_id(std::move(id)), m_row(getUnitByID(&DatModule::skillbase, m_id)) {}
+Skill::Skill(const std::string& id) : m_row(getUnitByID(&DatModule::skillbase, id)) {}
 
 std::string Skill::getSkillName() const {
     return getString(m_row["name"].asString());

@@ -12,15 +12,13 @@ class Skill final : public Object {
 public:
     // Null for "0", which marks an empty skill slot.
     static Skill* createWithSkillID(const std::string& id);
-    explicit Skill(std::string id);
+    explicit Skill(const std::string& id);
 
-    const std::string& getSkillID() const { return m_id; }
     std::string getSkillName() const;
     std::string getSkillDesc() const;
     int getEffectID() const { return m_row["effect"].asInt(); }
 
 private:
-    std::string m_id;
     JsonValue m_row;
 };
 

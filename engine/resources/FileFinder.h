@@ -36,7 +36,6 @@ public:
     void reportMissing(std::string_view name);
     const std::set<std::string, std::less<>>& missing() const { return m_missing; }
     void setMissingNotice(bool on) { m_missingNotice = on; }
-    bool isMissingNoticeOn() const { return m_missingNotice; }
 
 private:
     std::optional<std::string> find(std::string_view name) const;

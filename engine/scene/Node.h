@@ -33,7 +33,6 @@ public:
     Point anchor() const { return m_anchor; }
     void setAnchor(Point anchor) { m_anchor = anchor; }
     // Such a node is placed by its lower left corner, but still scales and turns about its anchor.
-    bool ignoresAnchor() const { return m_ignoresAnchor; }
     void setIgnoresAnchor(bool ignores) { m_ignoresAnchor = ignores; }
     virtual Size size() const { return m_size; }
     virtual void setSize(Size size) { m_size = size; }

@@ -12,12 +12,6 @@ void NotificationCenter::add(Object* owner, std::string_view name, Object* ownOb
         std::make_shared<Observer>(Observer{owner, std::string(name), ownObject, std::move(callback)}));
 }
 
-void NotificationCenter::removeObserver(const Object* owner, std::string_view name) {
-    for (const auto& observer : m_observers) {
-        if (observer->owner == owner && observer->name == name) observer->owner = nullptr;
-    }
-}
-
 void NotificationCenter::removeAllObservers(const Object* owner) {
     for (const auto& observer : m_observers) {
         if (observer->owner == owner) observer->owner = nullptr;

@@ -20,7 +20,6 @@ public:
             [owner, method]([[maybe_unused]] Object* object) { (owner->*method)(Payload{object}...); });
     }
 
-    void removeObserver(const Object* owner, std::string_view name);
     void removeAllObservers(const Object* owner);
 
     // Calls the observers in the order of their arrival, but not those that arrive meanwhile.

@@ -22,7 +22,6 @@ public:
     float frameInterval() const { return m_frameInterval; }
     void setFrameInterval(float seconds) { m_frameInterval = seconds; }
     // A stopped stage ignores tick().
-    bool isRunning() const { return m_running; }
     void setRunning(bool running) { m_running = running; }
 
     // Starts at the end of this tick with a fade through black; also shows the first scene.

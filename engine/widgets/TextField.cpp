@@ -55,11 +55,6 @@ void TextField::setString(const std::string& text) {
     refresh();
 }
 
-void TextField::setPlaceHolder(std::string placeholder) {
-    m_placeholder = std::move(placeholder);
-    refresh();
-}
-
 void TextField::setSecureTextEntry(bool secure) {
     m_secure = secure;
     refresh();

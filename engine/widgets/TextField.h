@@ -21,8 +21,6 @@ public:
     // What was typed, whatever the label shows in its place.
     const std::string& string() const { return m_typed; }
     void setString(const std::string& text) override;
-    // Shown while nothing is typed.
-    void setPlaceHolder(std::string placeholder);
     // Shows a "*" for each character.
     virtual void setSecureTextEntry(bool secure);
     // It does not swallow.

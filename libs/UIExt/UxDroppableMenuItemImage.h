@@ -29,14 +29,12 @@ public:
             return held && (*held.*method)(from, node, to);
         };
     }
-    void clearFilter() { m_filter = nullptr; }
 
     // Told whenever the item starts to carry a node.
     template <class Owner>
     void setListener(Owner* owner, void (Owner::*method)(UxDroppable* item, Node* node)) {
         m_listener = guarded(owner, method);
     }
-    void clearListener() { m_listener = nullptr; }
 
 private:
     void onChildRemoved(Node& child) override;
