@@ -16,7 +16,6 @@ inline constexpr ErrorCode kNoSuchItem{10005};
 inline constexpr ErrorCode kAlreadyClaimed{10006};
 inline constexpr ErrorCode kNotYetEarned{10007};
 inline constexpr ErrorCode kNoTriesLeft{10008};
-inline constexpr ErrorCode kLevelTooLow{10009};
 inline constexpr ErrorCode kNoRoomForGenerals{10010};
 inline constexpr ErrorCode kNotEnoughCoin{11001};
 inline constexpr ErrorCode kNotEnoughGold{11002};
