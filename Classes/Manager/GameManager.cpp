@@ -1,5 +1,7 @@
 #include "Classes/Manager/GameManager.h"
 
+#include <utility>
+
 #include "Classes/Constants/TutorialKey.h"
 #include "Classes/Manager/SceneLoader.h"
 #include "Classes/Utilites/DatModule.h"
@@ -53,6 +55,7 @@ void GameManager::runSceneWithID(SCENE_ID id, int param) {
 void GameManager::runScene(SCENE_ID id, int param) {
     // Set first: a battle scene asks for its kind while it is being built.
     m_currentSceneID = id;
+    const std::string alert = std::exchange(m_alertForNextScene, {});
     const auto row = m_screens.scenes.find(id);
     Scene* scene = row != m_screens.scenes.end() ? row->second(param) : nullptr;
     if (!scene) {
@@ -62,6 +65,7 @@ void GameManager::runScene(SCENE_ID id, int param) {
     }
     Log::debug("running scene {}", static_cast<int>(id));
     m_currentScene = scene;
+    if (!alert.empty()) addAlert(alert);
     Stage::shared().replaceScene(scene, kFadeSeconds);
 }
 

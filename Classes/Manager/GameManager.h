@@ -41,6 +41,9 @@ public:
 
     // One text and an OK button; replaces the alert on show. A text that is no key is shown as it is.
     void addAlert(std::string_view textKey, ButtonCallback onOk = {});
+    // For a failure that sends the player to another scene, which would drop the alert: shows it now and
+    // again on the next scene built, where it stays until OK. A second one before then takes its place.
+    void addAlertOnNextScene(std::string_view textKey);
     // OK and Cancel; boxes stack.
     void addAlertView(std::string_view textKey, ButtonCallback onOk, bool withOk = true);
     // The busy overlay is not counted: one removal takes it off.
@@ -83,6 +86,7 @@ private:
     Ref<SceneLoader> m_loader;
 
     Weak<Scene> m_currentScene;
+    std::string m_alertForNextScene;
     SCENE_ID m_currentSceneID = SCENE_ID_TITLE;
     SCENE_ID m_lastSceneID = SCENE_ID_MAIN;
 

@@ -1,4 +1,5 @@
-// The message boxes and the busy overlay. They lie on the current scene and go with it.
+// The message boxes and the busy overlay. They lie on the current scene and go with it, all but the alert of
+// a failure that leads to another scene, which waits for it.
 #include "Classes/Components/LoadingLayer.h"
 #include "Classes/Components/NUIAlert.h"
 #include "Classes/Components/NUIAlertView.h"
@@ -21,6 +22,11 @@ void GameManager::addAlert(std::string_view textKey, ButtonCallback onOk) {
     alert->setTarget(std::move(onOk));
     alert->centerIn(m_currentScene->size());
     m_currentScene->addChild(alert, Tag::Alert, Tag::Alert);
+}
+
+void GameManager::addAlertOnNextScene(std::string_view textKey) {
+    addAlert(textKey);
+    m_alertForNextScene = textKey;
 }
 
 void GameManager::addAlertView(std::string_view textKey, ButtonCallback onOk, bool withOk) {

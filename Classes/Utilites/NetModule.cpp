@@ -61,7 +61,7 @@ void logRequest(JsonValue data) {
 
 void giveUp(std::string_view alertKey) {
     NetModule::reloadScene();
-    GameManager::sharedGameManager().addAlert(alertKey);
+    GameManager::sharedGameManager().addAlertOnNextScene(alertKey);
 }
 
 // An "err_id", on the whole reply or on one call, ends the session once the player has read why.

@@ -171,8 +171,23 @@ TEST_F(Protocol, AFailedExchangeReturnsToTheTitleWithoutACallback) {
         exchange(fault);
         EXPECT_EQ(alertText(), text(key));
         EXPECT_TRUE(returnsToTitle()) << key;
+        EXPECT_EQ(alertText(), text(key)) << "on the title";
+        if (*key != '\0') tap("NUIAlert #m_pMenuItemButtonOK");
     }
     EXPECT_THAT(screen->results, IsEmpty());
+}
+
+TEST_F(Protocol, OfTwoExchangesThatFailInARowTheTitleSaysTheLater) {
+    traffic.spoil("samurai.lock", HttpFault::unreachable());
+    traffic.spoil("samurai.lock", HttpFault::status(500));
+    HttpNetworkManager::requestLockSamuri(note(), "1");
+    HttpNetworkManager::requestLockSamuri(note(), "2");
+    frame();
+    EXPECT_TRUE(returnsToTitle());
+    EXPECT_EQ(findAll("NUIAlert").size(), 1u);
+    EXPECT_EQ(alertText(), text("warning_systemerror"));
+    tap("NUIAlert #m_pMenuItemButtonOK");
+    EXPECT_FALSE(isShown("NUIAlert"));
 }
 
 TEST_F(Protocol, WithoutTheCipherNothingLeavesInTheClear) {

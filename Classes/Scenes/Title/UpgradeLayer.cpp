@@ -186,7 +186,7 @@ void UpgradeLayer::backToServerList(const HttpResponse& response) {
 
 void UpgradeLayer::backToTitle(std::string_view alertKey) {
     Log::warning("the update failed: {}", alertKey);
-    GameManager::sharedGameManager().addAlert(alertKey);
+    GameManager::sharedGameManager().addAlertOnNextScene(alertKey);
     GameManager::sharedGameManager().runSceneWithID(SCENE_ID_TITLE);
 }
 

@@ -46,6 +46,14 @@ protected:
     // Starts the game against a server that also publishes these files, and sets the update going.
     void startWith(const Files& published, const std::string& failing = {}, HttpFault fault = {},
                    int times = kEveryTime) {
+        publish(published, failing, std::move(fault), times);
+        launch();
+        pickServer();
+    }
+
+    // From now on the server publishes these files, and the request named by `failing` meets the fault.
+    void publish(const Files& published, const std::string& failing = {}, HttpFault fault = {},
+                 int times = kEveryTime) {
         traffic.mend();
         traffic.forget();
         if (!failing.empty()) traffic.spoil(failing, std::move(fault), times);
@@ -56,7 +64,9 @@ protected:
                       }));
         for (const auto& [path, bytes] : published)
             traffic.spoil(path, HttpFault::replyWith(bytes), kEveryTime);
-        launch();
+    }
+
+    void pickServer() {
         tap(until("SelectServerItem #m_SelectBtn"));
         tap("#m_ConfirmBtn");
     }
@@ -185,6 +195,42 @@ TEST_F(Update, AFileThatCannotBeWrittenLeadsBackToTheTitle) {
     EXPECT_EQ(awaitAlert(), text("error_hotfix3"));
     gone("UpgradeLayer");
     until("SelectServerLayer");
+}
+
+// Some lead back to the server list, the others to a new title; either way the player reads why there.
+TEST_F(Update, AFailureIsSaidOnTheTitleUntilThePlayerAnswersIt) {
+    // Longer than the way back, the title's fade and its logins.
+    constexpr double kReadingSeconds = 30;
+    struct Failure {
+        Files published;
+        std::string failing;
+        HttpFault fault;
+        const char* alert;
+    };
+    const Failure failures[] = {
+        {{}, "manifest.json", HttpFault::replyWith("{\"data\": ["), "warning_connection"},
+        {{{"news/a", "new"}}, "news/a", HttpFault::replyWith("damaged"), "error_hotfix1"},
+        {{{"json/wjbase.json/inside-a-file", "x"}}, {}, {}, "error_hotfix3"},
+    };
+    updateTo({{"news/a", "old"}});
+    launch();
+    // One after another in one run: each leaves a single alert, and its OK leaves nothing behind.
+    for (const auto& [published, failing, fault, alert] : failures) {
+        publish(published, failing, fault);
+        pickServer();
+        gone("UpgradeLayer");
+        until("SelectServerLayer");
+        wait(kReadingSeconds);
+        EXPECT_EQ(findAll("NUIAlert").size(), 1u) << alert;
+        EXPECT_EQ(alertText(), text(alert));
+        tap("NUIAlert NUIControlButton");
+        EXPECT_FALSE(isShown("NUIAlert")) << alert;
+    }
+    publish({{"news/a", "new"}});
+    pickServer();
+    until("MainScene");
+    EXPECT_FALSE(isShown("NUIAlert"));
+    EXPECT_EQ(installed("news/a"), "new");
 }
 
 TEST_F(Update, ARefusedPlayerIsAskedForAgainAtOk) {
