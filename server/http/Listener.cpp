@@ -26,11 +26,6 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr const char* kLoopback = "127.0.0.1";
-constexpr std::size_t kMaxRequestSize = 1 << 20;
-// The request line and headers; the game's come to a few hundred bytes.
-constexpr std::size_t kMaxHeadSize = 64 << 10;
-// What one connection may send in all, so that a head cannot grow without end before the deadline.
-constexpr std::size_t kMaxConnectionBytes = kMaxRequestSize + kMaxHeadSize;
 constexpr std::size_t kReadChunk = 16 << 10;
 // Each piece of a reply must leave within this time, as with the library's own sockets.
 constexpr std::chrono::seconds kWriteTimeout{5};
@@ -49,7 +44,7 @@ httplib::Server::HandlerWithContentReader postHandler(const char* contentType, A
                                                      const httplib::ContentReader& read) {
         std::string body;
         const auto append = [&body](const char* bytes, std::size_t size) {
-            return body.append(bytes, size).size() <= kMaxRequestSize;
+            return body.append(bytes, size).size() <= Listener::kMaxBodyBytes;
         };
         if (request.is_multipart_form_data() || !read(append)) {
             response.status = kBadRequest;
@@ -120,7 +115,7 @@ public:
 
 private:
     ssize_t refill() {
-        m_buffer.resize(std::min(kReadChunk, kMaxConnectionBytes - m_received));
+        m_buffer.resize(std::min(kReadChunk, Listener::kMaxRequestBytes - m_received));
         m_next = 0;
         while (!m_buffer.empty() && waitFor(m_socket, POLLIN, m_deadline, m_stop)) {
             const ssize_t received = ::recv(m_socket, m_buffer.data(), m_buffer.size(), MSG_DONTWAIT);

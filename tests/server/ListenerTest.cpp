@@ -182,6 +182,29 @@ TEST_F(Listening, ARequestMustArriveWholeByTheDeadline) {
     EXPECT_FALSE(said->starts_with("HTTP/1.1 200"));
 }
 
+TEST_F(Listening, ARequestIsHeldToItsBytesHeadIncluded) {
+    // Headers of this length each, which the library takes, until the request has the size asked for.
+    constexpr std::size_t kPadLine = 4000;
+    const auto paddedTo = [](const std::string& whole, std::size_t size) {
+        const std::size_t firstLine = whole.find("\r\n") + 2;
+        std::string padding;
+        for (std::size_t left = size - whole.size(); left > 0; left = size - whole.size() - padding.size()) {
+            const std::size_t length = left > 2 * kPadLine ? kPadLine : left;
+            padding += "X-Pad: " + std::string(length - 9, 'a') + "\r\n";
+        }
+        return whole.substr(0, firstLine) + padding + whole.substr(firstLine);
+    };
+    for (const std::size_t size : {Listener::kMaxRequestBytes, Listener::kMaxRequestBytes + 1}) {
+        const std::string padded = paddedTo(request("player.init"), size);
+        ASSERT_EQ(padded.size(), size);
+        Peer peer(server.port());
+        ASSERT_TRUE(peer.send(padded));
+        const auto said = peer.saidBeforeClosing(SteadyClock::now() + kPromptly);
+        ASSERT_TRUE(said.has_value()) << size;
+        EXPECT_EQ(answered(said), size == Listener::kMaxRequestBytes) << size << " " << said->substr(0, 40);
+    }
+}
+
 TEST_F(Listening, OneConnectionPastTheCapIsRefusedAsBusy) {
     std::vector<std::unique_ptr<Peer>> idle;
     while (idle.size() + 1 < Listener::kMaxConnections) idle.push_back(std::make_unique<Peer>(server.port()));
