@@ -1,7 +1,20 @@
 #include "server/http/Listener.h"
 
+#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <httplib.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <vector>
 
 #include "base/Log.h"
 #include "server/core/Realm.h"
@@ -10,11 +23,17 @@
 namespace tarvo::server {
 namespace {
 
+using SteadyClock = std::chrono::steady_clock;
+
 constexpr const char* kLoopback = "127.0.0.1";
-constexpr std::size_t kThreads = 4;
-constexpr std::size_t kMaxRequestSize = 1 << 20;
+constexpr std::size_t kReadChunk = 16 << 10;
+// Each piece of a reply must leave within this time, as with the library's own sockets.
+constexpr std::chrono::seconds kWriteTimeout{5};
 constexpr int kBadRequest = 400;
 constexpr int kInternalError = 500;
+constexpr std::string_view kBusyReply =
+    "HTTP/1.1 503 Service Unavailable\r\nConnection: close\r\nContent-Type: text/plain\r\n"
+    "Content-Length: 19\r\n\r\nthe server is busy\n";
 
 using Answer = std::function<std::string(const httplib::Request&, std::string_view body)>;
 
@@ -25,7 +44,7 @@ httplib::Server::HandlerWithContentReader postHandler(const char* contentType, A
                                                      const httplib::ContentReader& read) {
         std::string body;
         const auto append = [&body](const char* bytes, std::size_t size) {
-            return body.append(bytes, size).size() <= kMaxRequestSize;
+            return body.append(bytes, size).size() <= Listener::kMaxBodyBytes;
         };
         if (request.is_multipart_form_data() || !read(append)) {
             response.status = kBadRequest;
@@ -40,29 +59,248 @@ httplib::Server::HandlerWithContentReader postHandler(const char* contentType, A
     };
 }
 
+// Waits until the socket is ready for `events`; false at the deadline or once `stop` is signalled.
+bool waitFor(int socket, short events, SteadyClock::time_point deadline, int stop = -1) {
+    pollfd watched[] = {{socket, events, 0}, {stop, POLLIN, 0}};
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - SteadyClock::now());
+        if (left.count() <= 0) return false;
+        const int ready = ::poll(watched, stop < 0 ? 1 : 2, static_cast<int>(left.count()));
+        if (ready < 0 && errno != EINTR) return false;
+        if (ready > 0) return watched[1].revents == 0;
+    }
+}
+
+// One connection's socket. Its request is read against one deadline and held to a size, however slowly the
+// bytes come; the deadline runs on the real clock, as the kernel's time-outs do.
+class ConnectionStream final : public httplib::Stream {
+public:
+    ConnectionStream(int socket, int stop)
+        : m_socket(socket), m_stop(stop), m_deadline(SteadyClock::now() + Listener::kRequestDeadline) {}
+
+    bool is_readable() const override {
+        return m_next < m_buffer.size() || waitFor(m_socket, POLLIN, m_deadline, m_stop);
+    }
+
+    bool is_writable() const override {
+        return waitFor(m_socket, POLLOUT, SteadyClock::now() + kWriteTimeout);
+    }
+
+    ssize_t read(char* bytes, std::size_t size) override {
+        if (m_next == m_buffer.size()) {
+            const ssize_t received = refill();
+            if (received <= 0) return received;
+        }
+        const std::size_t count = std::min(size, m_buffer.size() - m_next);
+        std::memcpy(bytes, m_buffer.data() + m_next, count);
+        m_next += count;
+        return static_cast<ssize_t>(count);
+    }
+
+    ssize_t write(const char* bytes, std::size_t size) override {
+        const auto until = SteadyClock::now() + kWriteTimeout;
+        while (waitFor(m_socket, POLLOUT, until)) {
+            const ssize_t sent = ::send(m_socket, bytes, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (sent >= 0) return sent;
+            if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) return -1;
+        }
+        return -1;
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        describe(getpeername, ip, port);
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { describe(getsockname, ip, port); }
+    socket_t socket() const override { return m_socket; }
+
+private:
+    ssize_t refill() {
+        m_buffer.resize(std::min(kReadChunk, Listener::kMaxRequestBytes - m_received));
+        m_next = 0;
+        while (!m_buffer.empty() && waitFor(m_socket, POLLIN, m_deadline, m_stop)) {
+            const ssize_t received = ::recv(m_socket, m_buffer.data(), m_buffer.size(), MSG_DONTWAIT);
+            if (received >= 0) {
+                m_buffer.resize(static_cast<std::size_t>(received));
+                m_received += m_buffer.size();
+                return received;
+            }
+            if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) break;
+        }
+        m_buffer.clear();
+        return -1;
+    }
+
+    void describe(int (*name)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
+        sockaddr_in address{};
+        socklen_t length = sizeof address;
+        char text[INET_ADDRSTRLEN] = {};
+        if (name(m_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
+            address.sin_family != AF_INET || !inet_ntop(AF_INET, &address.sin_addr, text, sizeof text)) {
+            return;
+        }
+        ip = text;
+        port = ntohs(address.sin_port);
+    }
+
+    int m_socket;
+    int m_stop;
+    SteadyClock::time_point m_deadline;
+    std::vector<char> m_buffer;
+    std::size_t m_next = 0;
+    std::size_t m_received = 0;
+};
+
+// Serves each connection on a thread of its own, so that a slow one holds up no other. Threads stay for the
+// connections that follow, and there are never more than the connections allowed at once.
+class Connections {
+public:
+    explicit Connections(std::function<void(int socket, int stop)> serve)
+        : m_serve(std::move(serve)), m_stop(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+        if (m_stop < 0) {
+            throw std::runtime_error(fmt::format("cannot make an event: {}", std::strerror(errno)));
+        }
+    }
+
+    ~Connections() {
+        stop();
+        ::close(m_stop);
+    }
+
+    // False past the cap or once stopped, when the socket stays the caller's; else it is closed once served.
+    bool admit(int socket) {
+        const std::lock_guard lock(m_mutex);
+        if (m_stopping || m_served + m_waiting.size() >= Listener::kMaxConnections) return false;
+        m_waiting.push_back(socket);
+        if (m_waiting.size() > m_idle) {
+            try {
+                m_threads.emplace_back([this] { work(); });
+            } catch (const std::system_error& failure) {
+                Log::warning("server: no thread for a connection: {}", failure.what());
+                m_waiting.pop_back();
+                return false;
+            }
+        }
+        m_arrived.notify_one();
+        return true;
+    }
+
+    // Ends every request that is still arriving, lets those in hand finish and joins the threads.
+    void stop() {
+        std::vector<std::thread> threads;
+        {
+            const std::lock_guard lock(m_mutex);
+            if (!m_stopping) {
+                m_stopping = true;
+                const std::uint64_t one = 1;
+                if (::write(m_stop, &one, sizeof one) < 0)
+                    Log::warning("server: cannot wake the connections");
+            }
+            for (const int socket : m_waiting) ::close(socket);
+            m_waiting.clear();
+            threads.swap(m_threads);
+        }
+        m_arrived.notify_all();
+        for (std::thread& thread : threads) thread.join();
+    }
+
+private:
+    void work() {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            ++m_idle;
+            m_arrived.wait(lock, [this] { return m_stopping || !m_waiting.empty(); });
+            --m_idle;
+            if (m_stopping) return;
+            const int socket = m_waiting.front();
+            m_waiting.pop_front();
+            ++m_served;
+            lock.unlock();
+            m_serve(socket, m_stop);
+            lock.lock();
+            // Counted out before the peer can see the end, so that it may connect again at once.
+            --m_served;
+            ::shutdown(socket, SHUT_RDWR);
+            ::close(socket);
+        }
+    }
+
+    std::function<void(int socket, int stop)> m_serve;
+    int m_stop;
+    std::mutex m_mutex;
+    std::condition_variable m_arrived;
+    std::deque<int> m_waiting;
+    std::vector<std::thread> m_threads;
+    std::size_t m_served = 0;
+    std::size_t m_idle = 0;
+    bool m_stopping = false;
+};
+
+// The library hands each socket that it accepts to its task queue; this one only passes it on, in place.
+class InPlace final : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> task) override { task(); }
+    void shutdown() override {}
+};
+
+// The library's server, with its connections served by `Connections` and read through a `ConnectionStream`.
+class Front final : public httplib::Server {
+public:
+    Front() : m_connections([this](int socket, int stop) { serve(socket, stop); }) {
+        new_task_queue = [] { return new InPlace; };
+    }
+
+    ~Front() override { m_connections.stop(); }
+
+    // The library's backlog of five would turn away players while a burst of connections waits to be taken.
+    void widenBacklog() { ::listen(svr_sock_, static_cast<int>(Listener::kMaxConnections)); }
+
+private:
+    // Runs on the listening thread, for each accepted socket.
+    bool process_and_close_socket(socket_t socket) override {
+        if (m_connections.admit(socket)) return true;
+        ::send(socket, kBusyReply.data(), kBusyReply.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        ::shutdown(socket, SHUT_RDWR);
+        ::close(socket);
+        return false;
+    }
+
+    void serve(int socket, int stop) {
+        ConnectionStream stream(socket, stop);
+        bool closedByPeer = false;
+        process_request(stream, true, closedByPeer, nullptr);
+    }
+
+    Connections m_connections;
+};
+
 // The library's default would let a second server share the port without a word.
 void reuseAddressOnly(socket_t socket) {
     const int on = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
 }
 
-int bindPort(httplib::Server& http, int wanted) {
-    if (wanted != 0 && http.bind_to_port(kLoopback, wanted)) return wanted;
-    if (const int port = wanted == 0 ? http.bind_to_any_port(kLoopback) : 0; port > 0) return port;
-    throw std::runtime_error(fmt::format("cannot listen on {}:{}", kLoopback, wanted));
+int bindPort(Front& http, int wanted) {
+    int port = 0;
+    if (wanted != 0 && http.bind_to_port(kLoopback, wanted)) {
+        port = wanted;
+    } else if (wanted == 0) {
+        port = std::max(http.bind_to_any_port(kLoopback), 0);
+    }
+    if (port == 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", kLoopback, wanted));
+    http.widenBacklog();
+    return port;
 }
 
 }  // namespace
 
-Listener::Listener(Realm& realm) : m_http(std::make_unique<httplib::Server>()) {
-    m_http->new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(kThreads).release(); };
-    m_http->set_tcp_nodelay(true);
-    m_http->set_socket_options(reuseAddressOnly);
-    // An idle connection would hold a thread, and with it the shutdown, for seconds.
-    m_http->set_keep_alive_max_count(1);
+Listener::Listener(Realm& realm) {
+    auto front = std::make_unique<Front>();
+    front->set_tcp_nodelay(true);
+    front->set_socket_options(reuseAddressOnly);
+    m_port = bindPort(*front, realm.options.port);
+    m_http = std::move(front);
     addRoutes(realm);
 
-    m_port = bindPort(*m_http, realm.options.port);
     m_thread = std::thread([this] { m_http->listen_after_bind(); });
     // A stop that comes before the loop runs would be lost.
     while (!m_http->is_running()) std::this_thread::yield();
@@ -71,6 +309,8 @@ Listener::Listener(Realm& realm) : m_http(std::make_unique<httplib::Server>()) {
 Listener::~Listener() {
     m_http->stop();
     m_thread.join();
+    // The handlers in hand may still read this listener's port.
+    m_http.reset();
 }
 
 std::string Listener::baseUrl() const {

@@ -1,6 +1,8 @@
 // The HTTP side of a realm: its forms, the gateway and the update files, on a loopback port.
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <thread>
@@ -15,8 +17,20 @@ struct Realm;
 
 class Listener {
 public:
+    // A request must arrive whole this soon after its connection opens, or the connection is dropped. The
+    // game's largest request crosses loopback in milliseconds.
+    static constexpr std::chrono::seconds kRequestDeadline{5};
+    // A request's body, and what the request may send in all, so that its head cannot grow without end before
+    // the deadline; the game's heads take a few hundred bytes.
+    static constexpr std::size_t kMaxBodyBytes = 1 << 20;
+    static constexpr std::size_t kMaxRequestBytes = kMaxBodyBytes + (64 << 10);
+    // Connections served at once, each on a thread of its own; one more is refused as busy. The game keeps a
+    // few open.
+    static constexpr std::size_t kMaxConnections = 128;
+
     // Throws std::runtime_error when the port cannot be had.
     explicit Listener(Realm& realm);
+    // Drops the connections whose requests are still arriving and finishes those in hand.
     ~Listener();
 
     int port() const { return m_port; }

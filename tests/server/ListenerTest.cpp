@@ -1,0 +1,238 @@
+#include "server/http/Listener.h"
+
+#include <arpa/inet.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <memory>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "base/BodyContainer.h"
+#include "base/Crypto.h"
+#include "tests/server/ServerTest.h"
+
+namespace tarvo::server {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+// Far above what any exchange on loopback takes, and well below the deadline.
+constexpr auto kPromptly = Listener::kRequestDeadline / 2;
+// What the server may take past the deadline to drop a connection.
+constexpr auto kGrace = std::chrono::seconds(5);
+constexpr int kSlowOfEachKind = 16;
+constexpr auto kTrickleEvery = milliseconds(100);
+
+// A raw connection, for the clients that the game would never be.
+class Peer {
+public:
+    explicit Peer(int port) : m_socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        EXPECT_EQ(::connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    }
+    Peer(const Peer&) = delete;
+    Peer& operator=(const Peer&) = delete;
+    ~Peer() { ::close(m_socket); }
+
+    bool send(std::string_view bytes) {
+        return ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) ==
+               static_cast<ssize_t>(bytes.size());
+    }
+
+    // The server keeps the connection and has said nothing on it.
+    bool heldSilently() const {
+        char byte = 0;
+        return ::recv(m_socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) < 0 && errno == EAGAIN;
+    }
+
+    // What the server said before it closed the connection; nothing if it still holds it at `until`.
+    std::optional<std::string> saidBeforeClosing(SteadyClock::time_point until) const {
+        std::string said;
+        pollfd watched{m_socket, POLLIN, 0};
+        for (auto left = until - SteadyClock::now(); left > left.zero(); left = until - SteadyClock::now()) {
+            if (::poll(&watched, 1, static_cast<int>(std::chrono::ceil<milliseconds>(left).count())) <= 0)
+                continue;
+            char bytes[4096];
+            const ssize_t received = ::recv(m_socket, bytes, sizeof bytes, 0);
+            if (received <= 0) return said;
+            said.append(bytes, static_cast<std::size_t>(received));
+        }
+        return std::nullopt;
+    }
+
+private:
+    int m_socket;
+};
+
+class Listening : public ServerTest {
+protected:
+    // A whole gateway request for one call, as the game would send it.
+    std::string request(const std::string& method) const {
+        const std::string body =
+            wrapBody(client.envelope(JsonArray(1, JsonArray{method})).toCompact(), aesEncrypt).value();
+        return "POST /game/gateway.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+               "application/octet-stream\r\n"
+               "Content-Length: " +
+               std::to_string(body.size()) + "\r\n\r\n" + body;
+    }
+
+    // Whether a reply carries the call's answer.
+    static bool answered(const std::optional<std::string>& reply) {
+        if (!reply || !reply->starts_with("HTTP/1.1 200")) return false;
+        const std::size_t head = reply->find("\r\n\r\n");
+        if (head == std::string::npos) return false;
+        const auto text = unwrapBody(std::string_view(*reply).substr(head + 4), aesDecrypt);
+        const auto parsed = JsonValue::parse(text.value_or(""));
+        return parsed && (*parsed)["result"][0]["data"].isObject();
+    }
+
+    // Sends the request in pieces spread evenly over `span`; false once the server has closed the connection.
+    static bool trickle(Peer& peer, const std::string& bytes, SteadyClock::duration span) {
+        constexpr std::size_t kPieces = 20;
+        const auto start = SteadyClock::now();
+        for (std::size_t piece = 0; piece < kPieces; ++piece) {
+            std::this_thread::sleep_until(start + span * piece / kPieces);
+            const std::size_t from = bytes.size() * piece / kPieces;
+            if (!peer.send(
+                    std::string_view(bytes).substr(from, bytes.size() * (piece + 1) / kPieces - from))) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+// Connections that trickle a head, trickle a body or send nothing, a byte every tenth of a second.
+struct SlowCrowd {
+    explicit SlowCrowd(int port) : opened(SteadyClock::now()) {
+        for (int each = 0; each < kSlowOfEachKind; ++each) {
+            auto& head = heads.emplace_back(std::make_unique<Peer>(port));
+            head->send("POST /game/gateway.php HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ");
+            auto& body = bodies.emplace_back(std::make_unique<Peer>(port));
+            body->send("POST /game/gateway.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1000\r\n\r\n");
+            silent.emplace_back(std::make_unique<Peer>(port));
+        }
+        trickler = std::thread([this] {
+            const auto until = opened + Listener::kRequestDeadline + kGrace;
+            while (!stopping && SteadyClock::now() < until) {
+                for (auto* kind : {&heads, &bodies}) {
+                    for (auto& peer : *kind) peer->send("x");
+                }
+                std::this_thread::sleep_for(kTrickleEvery);
+            }
+        });
+    }
+
+    ~SlowCrowd() {
+        stopping = true;
+        trickler.join();
+    }
+
+    template <class Check>
+    bool all(Check check) const {
+        for (const auto* kind : {&heads, &bodies, &silent}) {
+            for (const auto& peer : *kind) {
+                if (!check(*peer)) return false;
+            }
+        }
+        return true;
+    }
+
+    const SteadyClock::time_point opened;
+    std::vector<std::unique_ptr<Peer>> heads, bodies, silent;
+    std::atomic<bool> stopping = false;
+    std::thread trickler;
+};
+
+TEST_F(Listening, SlowConnectionsHoldUpNoOtherPlayerAndAreDroppedAtTheDeadline) {
+    const SlowCrowd crowd(server.port());
+    for (int call = 0; call < 3; ++call) EXPECT_TRUE(client.call("player.init")["data"].isObject());
+    EXPECT_LT(SteadyClock::now() - crowd.opened, kPromptly);
+    EXPECT_TRUE(crowd.all([](const Peer& peer) { return peer.heldSilently(); }));
+
+    const auto until = crowd.opened + Listener::kRequestDeadline + kGrace;
+    EXPECT_TRUE(crowd.all([until](const Peer& peer) {
+        const auto said = peer.saidBeforeClosing(until);
+        return said && !said->starts_with("HTTP/1.1 200");
+    }));
+}
+
+TEST_F(Listening, ARequestMustArriveWholeByTheDeadline) {
+    const auto margin = std::chrono::milliseconds(1500);
+    const std::string whole = request("player.init");
+    Peer justUnder(server.port());
+    Peer justPast(server.port());
+    const auto start = SteadyClock::now();
+    std::thread late([&] { trickle(justPast, whole, Listener::kRequestDeadline + margin); });
+    EXPECT_TRUE(trickle(justUnder, whole, Listener::kRequestDeadline - margin));
+    EXPECT_TRUE(answered(justUnder.saidBeforeClosing(start + Listener::kRequestDeadline + kGrace)));
+
+    const auto said = justPast.saidBeforeClosing(start + Listener::kRequestDeadline + kGrace);
+    late.join();
+    ASSERT_TRUE(said.has_value());
+    EXPECT_FALSE(said->starts_with("HTTP/1.1 200"));
+}
+
+TEST_F(Listening, ARequestIsHeldToItsBytesHeadIncluded) {
+    // Headers of this length each, which the library takes, until the request has the size asked for.
+    constexpr std::size_t kPadLine = 4000;
+    const auto paddedTo = [](const std::string& whole, std::size_t size) {
+        const std::size_t firstLine = whole.find("\r\n") + 2;
+        std::string padding;
+        for (std::size_t left = size - whole.size(); left > 0; left = size - whole.size() - padding.size()) {
+            const std::size_t length = left > 2 * kPadLine ? kPadLine : left;
+            padding += "X-Pad: " + std::string(length - 9, 'a') + "\r\n";
+        }
+        return whole.substr(0, firstLine) + padding + whole.substr(firstLine);
+    };
+    for (const std::size_t size : {Listener::kMaxRequestBytes, Listener::kMaxRequestBytes + 1}) {
+        const std::string padded = paddedTo(request("player.init"), size);
+        ASSERT_EQ(padded.size(), size);
+        Peer peer(server.port());
+        ASSERT_TRUE(peer.send(padded));
+        const auto said = peer.saidBeforeClosing(SteadyClock::now() + kPromptly);
+        ASSERT_TRUE(said.has_value()) << size;
+        EXPECT_EQ(answered(said), size == Listener::kMaxRequestBytes) << size << " " << said->substr(0, 40);
+    }
+}
+
+TEST_F(Listening, OneConnectionPastTheCapIsRefusedAsBusy) {
+    std::vector<std::unique_ptr<Peer>> idle;
+    while (idle.size() + 1 < Listener::kMaxConnections) idle.push_back(std::make_unique<Peer>(server.port()));
+    Peer last(server.port());
+    ASSERT_TRUE(last.send(request("player.init")));
+    EXPECT_TRUE(answered(last.saidBeforeClosing(SteadyClock::now() + kPromptly)));
+
+    idle.push_back(std::make_unique<Peer>(server.port()));
+    Peer refused(server.port());
+    const auto said = refused.saidBeforeClosing(SteadyClock::now() + kPromptly);
+    ASSERT_TRUE(said.has_value());
+    EXPECT_TRUE(said->starts_with("HTTP/1.1 503")) << *said;
+    for (const auto& peer : idle) EXPECT_TRUE(peer->heldSilently());
+}
+
+TEST_F(Listening, AServerStopsPromptlyWithSlowConnectionsOpen) {
+    TempFolder otherHome;
+    auto other = std::make_unique<LocalServer>(testOptions(otherHome));
+    const SlowCrowd crowd(other->port());
+    Peer busy(other->port());
+    ASSERT_TRUE(busy.send(request("player.init").substr(0, 40)));
+
+    const auto start = SteadyClock::now();
+    other.reset();
+    EXPECT_LT(SteadyClock::now() - start, kPromptly);
+    EXPECT_TRUE(crowd.all(
+        [](const Peer& peer) { return peer.saidBeforeClosing(SteadyClock::now() + kGrace).has_value(); }));
+}
+
+}  // namespace
+}  // namespace tarvo::server
