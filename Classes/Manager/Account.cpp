@@ -28,7 +28,14 @@ std::string checkedName() {
 }
 
 void adopt(const JsonValue& loginReply) {
-    DatModule::sharedDatModule().loginData = loginReply;
+    JsonValue& login = DatModule::sharedDatModule().loginData;
+    login = loginReply;
+    if (const JsonValue& servers = loginReply["data"]["game_server"];
+        servers.isArray() && servers.size() > kMaxGameServers) {
+        Log::warning("the login reply lists {} game servers; keeping the first {}", servers.size(),
+                     kMaxGameServers);
+        login["data"]["game_server"].makeArray().resize(kMaxGameServers);
+    }
     GamePlayerMgr::sharedPlayer().setPlayerUid();
 }
 
