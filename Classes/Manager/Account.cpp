@@ -28,7 +28,23 @@ std::string checkedName() {
 }
 
 void adopt(const JsonValue& loginReply) {
-    DatModule::sharedDatModule().loginData = loginReply;
+    JsonValue& login = DatModule::sharedDatModule().loginData;
+    const JsonValue& servers = loginReply["data"]["game_server"];
+    if (!servers.isArray() || servers.size() <= kMaxGameServers) {
+        login = loginReply;
+    } else {
+        Log::warning("the login reply lists {} game servers; keeping the first {}", servers.size(),
+                     kMaxGameServers);
+        // Copies the rest of the reply without the servers, so that their excess is never copied.
+        JsonValue data = JsonObject{};
+        for (const auto& [key, value] : loginReply["data"].asObject()) {
+            if (key != "game_server") data[key] = value;
+        }
+        const auto& all = servers.asArray();
+        data["game_server"] = JsonArray(all.begin(), all.begin() + kMaxGameServers);
+        login = JsonObject{};
+        for (const auto& [key, value] : loginReply.asObject()) login[key] = key == "data" ? data : value;
+    }
     GamePlayerMgr::sharedPlayer().setPlayerUid();
 }
 

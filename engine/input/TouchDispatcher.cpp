@@ -7,10 +7,6 @@
 namespace tarvo {
 namespace {
 
-bool contains(const std::vector<Weak<Layer>>& layers, const Layer* layer) {
-    return std::find(layers.begin(), layers.end(), layer) != layers.end();
-}
-
 void eraseWithTheDead(std::vector<Weak<Layer>>& layers, const Layer* layer) {
     std::erase_if(layers, [layer](const Layer* each) { return !each || each == layer; });
 }
@@ -30,10 +26,11 @@ void TouchDispatcher::begin(Point location) {
     Ref<Layer> swallower;
     for (const Weak<Layer>& offered : std::vector(m_layers)) {
         const Ref<Layer> layer = offered.get();
-        if (!m_enabled || !layer || !contains(m_layers, layer)) continue;
+        // A layer that an earlier one removed during this touch is not offered it.
+        if (!m_enabled || !layer || !m_listed.contains(layer)) continue;
         if (swallower && !scrollsAround(*layer, *swallower)) continue;
         if (!layer->onTouchBegan(m_touch)) continue;
-        if (contains(m_layers, layer)) m_claimants.emplace_back(layer);
+        if (m_listed.contains(layer) && m_claiming.insert(layer).second) m_claimants.emplace_back(layer);
         if (layer->swallowsTouches()) swallower = layer;
     }
 }
@@ -46,19 +43,24 @@ void TouchDispatcher::move(Point location) {
 void TouchDispatcher::end(Point location) {
     m_touch.previous = std::exchange(m_touch.location, location);
     report(&Layer::onTouchEnded);
-    m_claimants.clear();
+    forgetClaimants();
 }
 
 void TouchDispatcher::cancel() {
     report(&Layer::onTouchCancelled);
-    m_claimants.clear();
+    forgetClaimants();
 }
 
 void TouchDispatcher::report(void (Layer::*hook)(const Touch&)) {
     for (const Weak<Layer>& claimant : std::vector(m_claimants)) {
         const Ref<Layer> layer = claimant.get();
-        if (layer && contains(m_claimants, layer)) (*layer.*hook)(m_touch);
+        if (layer && m_claiming.contains(layer)) (*layer.*hook)(m_touch);
     }
+}
+
+void TouchDispatcher::forgetClaimants() {
+    m_claimants.clear();
+    m_claiming.clear();
 }
 
 void TouchDispatcher::setEnabled(bool enabled) {
@@ -72,11 +74,14 @@ void TouchDispatcher::add(Layer& layer) {
         return other->touchPriority() >= layer.touchPriority();
     });
     m_layers.emplace(place, &layer);
+    m_listed.insert(&layer);
 }
 
 void TouchDispatcher::remove(Layer& layer) {
     eraseWithTheDead(m_layers, &layer);
     eraseWithTheDead(m_claimants, &layer);
+    m_listed.erase(&layer);
+    m_claiming.erase(&layer);
 }
 
 }  // namespace tarvo

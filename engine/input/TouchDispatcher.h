@@ -1,6 +1,7 @@
 // Offers the finger to the registered layers by priority, and reports its course to those that claim it.
 #pragma once
 
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Service.h"
@@ -29,9 +30,13 @@ public:
 
 private:
     void report(void (Layer::*hook)(const Touch&));
+    void forgetClaimants();
 
     std::vector<Weak<Layer>> m_layers;
     std::vector<Weak<Layer>> m_claimants;
+    // The same layers, so that a touch asks whether one is still there without searching the lists.
+    std::unordered_set<const Layer*> m_listed;
+    std::unordered_set<const Layer*> m_claiming;
     Touch m_touch;
     bool m_enabled = true;
 };

@@ -125,6 +125,44 @@ TEST_F(OnStage, TouchesGoByPriorityThenToTheLaterUntilOneSwallows) {
     EXPECT_THAT(events(), ElementsAre("behind began", "behind ended"));
 }
 
+TEST_F(OnStage, ATouchPassesOverHandlersRemovedDuringItButNotOverOnesMoved) {
+    std::vector<Probe*> layers;
+    for (const char* name : {"front", "back"}) {
+        Probe* layer = probe(name, Stage::shared().scene());
+        layer->setTouchPriority(static_cast<int>(layers.size()));
+        layer->setSwallowsTouches(false);
+        layer->setTouchEnabled(true);
+        layers.push_back(layer);
+    }
+    Probe* front = layers[0];
+    Probe* back = layers[1];
+    events();
+
+    struct Case {
+        const char* when;
+        std::function<void()> change;
+        Events heard;
+    };
+    const Case cases[] = {
+        {"began", [&] { back->setTouchEnabled(false); }, {"front began", "front ended"}},
+        {"began",
+         [&] { back->setTouchPriority(2); },
+         {"front began", "back began", "front ended", "back ended"}},
+        {"ended", [&] { back->setTouchEnabled(false); }, {"front began", "back began", "front ended"}},
+        // Last, since from then on it takes every touch.
+        {"began",
+         [&] { probe("late", Stage::shared().scene())->swallowTouchesAt(-1); },
+         {"front began", "late enter", "late finished", "back began", "front ended", "back ended"}},
+    };
+    for (const Case& each : cases) {
+        front->reactsTo = each.when;
+        front->reaction = each.change;
+        tap();
+        EXPECT_THAT(events(), testing::ElementsAreArray(each.heard)) << each.when;
+        back->setTouchEnabled(true);
+    }
+}
+
 TEST_F(OnStage, ASequenceCarriesLeftoverTimeAndEndsWhereItsNodeIsRemoved) {
     Probe* node = shown("node");
     node->runAction(

@@ -43,8 +43,8 @@ void SelectServerItem::bind(Binder& b) {
     b.control("OnSelectBtnClick", &SelectServerItem::OnSelectBtnClick);
 }
 
-void SelectServerItem::SetControlButtonNormal() {
-    m_SelectBtn->setSelected(false);
+void SelectServerItem::setHighlighted(bool highlighted) {
+    m_SelectBtn->setSelected(highlighted);
 }
 
 void SelectServerItem::OnSelectBtnClick() {

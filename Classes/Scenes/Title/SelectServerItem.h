@@ -17,11 +17,12 @@ struct ServerLabels {
     Ref<Label> number, name, state, leftMark, rightMark;
 };
 
-// Its tag is its server's position in the list.
+// Its tag is the position in the list of the server that it shows.
 class SelectServerItem final : public LayoutLayer {
 public:
     void revalidate(const JsonValue& server) { m_labels.show(server); }
-    void SetControlButtonNormal();
+    void SetControlButtonNormal() { setHighlighted(false); }
+    void setHighlighted(bool highlighted);
 
 private:
     void bind(Binder& b) override;

@@ -1,5 +1,8 @@
 #include "Classes/Scenes/Title/SelectServerLayer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "Classes/Components/Makers.h"
 #include "Classes/Constants/TouchPriority.h"
 #include "Classes/Manager/Account.h"
@@ -50,11 +53,13 @@ void SelectServerLayer::onLayoutLoaded() {
 void SelectServerLayer::onEnter() {
     SetCurID();
     m_ServerList->clear();
+    m_cells.clear();
 
     const JsonValue& login = DatModule::sharedDatModule().loginData.get("data");
     const int lastServerId = login["last_login_server"].asInt();
+    m_servers = login["game_server"].asArray();
     int index = 0;
-    for (const JsonValue& server : login["game_server"].asArray()) {
+    for (const JsonValue& server : m_servers) {
         OnCreateServerListItem(index, server);
         if (lastServerId != 0 && server["server_id"].asInt() == lastServerId)
             SetLastServerData(index, server);
@@ -62,6 +67,12 @@ void SelectServerLayer::onEnter() {
     }
     if (m_lastServerIndex != kNoSelection) OnLastServerClick();
     if (lastServerId == 0) hideLastServer();
+    fillPlacesInView();
+}
+
+void SelectServerLayer::visit(Renderer& renderer, const Affine& parentToWorld) {
+    fillPlacesInView();
+    LayoutLayer::visit(renderer, parentToWorld);
 }
 
 void SelectServerLayer::SetCurID() {
@@ -72,13 +83,61 @@ void SelectServerLayer::SetCurIDName(const std::string& name) {
     m_CurID->setString(name);
 }
 
-void SelectServerLayer::OnCreateServerListItem(int index, const JsonValue& server) {
+void SelectServerLayer::OnCreateServerListItem(int index, const JsonValue& /*server*/) {
+    // The first cell shows the size of every place; without it no server can be shown.
+    if (m_cells.empty() && !makeCell()) return;
+    auto* place = create<Node>();
+    place->setSize(m_cells.front()->boundsInParent().size);
+    place->setTag(index);
+    m_ServerList->appendChild(place);
+}
+
+SelectServerItem* SelectServerLayer::makeCell() {
     auto* cell =
         LayoutReaderHelper::createLayer<SelectServerItem>("SelectServerItem", nullptr, m_ServerList->size());
-    if (!cell) return;
-    cell->setTag(index);
-    m_ServerList->appendChild(cell);
-    cell->revalidate(server);
+    if (!cell) return nullptr;
+    cell->setPosition(cell->position() - cell->boundsInParent().origin);  // fills its place from the corner
+    m_cells.emplace_back(cell);
+    return cell;
+}
+
+SelectServerItem* SelectServerLayer::cellFor(int index) const {
+    for (SelectServerItem* cell : m_cells) {
+        if (cell->parent() && cell->tag() == index) return cell;
+    }
+    return nullptr;
+}
+
+void SelectServerLayer::fillPlacesInView() {
+    const Node& pane = *m_ServerList->getContentPane();
+    const auto& places = pane.children();
+    if (places.empty() || m_cells.empty()) return;
+    // The places lie side by side in the order of the servers, all of one width.
+    const float width = places.front()->size().width;
+    if (width <= 0) return;
+    const float left = -(pane.position().x + places.front()->position().x);
+    const float lastPlace = static_cast<float>(places.size() - 1);
+    const auto placeAt = [&](float x) {
+        return static_cast<int>(std::clamp(std::floor(x / width), 0.0f, lastPlace));
+    };
+    const int first = placeAt(left);
+    const int last = placeAt(left + m_ServerList->size().width);
+
+    std::vector<SelectServerItem*> spare;
+    for (SelectServerItem* cell : m_cells) {
+        if (!cell->parent() || cell->tag() < first || cell->tag() > last) spare.push_back(cell);
+    }
+    for (int index = first; index <= last; ++index) {
+        if (cellFor(index)) continue;
+        SelectServerItem* cell = spare.empty() ? makeCell() : spare.back();
+        if (!cell) return;
+        if (!spare.empty()) spare.pop_back();
+        cell->removeFromParent(Cleanup::No);
+        cell->setTag(index);
+        places[static_cast<std::size_t>(index)]->addChild(cell);
+        cell->revalidate(m_servers[static_cast<std::size_t>(index)]);
+        cell->setHighlighted(index == m_highlightedIndex);
+    }
 }
 
 void SelectServerLayer::SetLastServerData(int index, const JsonValue& server) {
@@ -96,14 +155,14 @@ void SelectServerLayer::hideLastServer() {
 
 void SelectServerLayer::clearHighlights() {
     m_LastServer->setSelected(false);
-    if (auto* cell = m_ServerList->getContentPane()->childByTag<SelectServerItem>(m_selectedIndex)) {
-        cell->SetControlButtonNormal();
-    }
+    if (auto* cell = cellFor(m_highlightedIndex)) cell->SetControlButtonNormal();
+    m_highlightedIndex = kNoSelection;
 }
 
 void SelectServerLayer::SetClickServerItemIndex(int index) {
     clearHighlights();
     m_selectedIndex = index;
+    m_highlightedIndex = index;
 }
 
 void SelectServerLayer::OnLastServerClick() {

@@ -1,7 +1,11 @@
+#include "Classes/Manager/Account.h"
 #include "Classes/Manager/ChannelEvents.h"
 #include "Classes/Manager/GamePlayerMgr.h"
 #include "Classes/Utilites/DatModule.h"
+#include "base/Log.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/widgets/ControlButton.h"
+#include "libs/UIExt/UxHList.h"
 #include "tests/support/Scenario.h"
 
 namespace tarvo {
@@ -94,6 +98,77 @@ TEST_F(Title, TheServerListKeepsOneChoiceAndSurvivesARefusal) {
     tap("#m_ConfirmBtn");
     until("MainScene");
 }
+
+// The login reply lists that many copies of the one real server, numbered from 1.
+HttpFault manyServers(std::size_t count) {
+    return editReply([count](JsonValue& reply) {
+        JsonValue& data = reply["data"];
+        const JsonValue real = data["game_server"][0];
+        JsonArray servers(count, real);
+        for (std::size_t i = 0; i < count; ++i) servers[i]["server_id"] = static_cast<int>(i + 1);
+        data["game_server"] = std::move(servers);
+        data["last_login_server"] = static_cast<int>(count);
+    });
+}
+
+class LongServerList : public Title, public testing::WithParamInterface<std::size_t> {};
+
+TEST_P(LongServerList, IsCutToItsBoundAndGivesOnlyTheServersInViewACell) {
+    const std::size_t listed = GetParam();
+    const std::size_t kept = std::min(listed, Account::kMaxGameServers);
+    std::string warnings;
+    Log::setSink([&warnings](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Warning) warnings += line;
+    });
+    traffic.spoil("login_melka", manyServers(listed));
+    launch();
+    until("SelectServerLayer");
+    Log::setSink({});
+    EXPECT_EQ(DatModule::sharedDatModule().loginData["data"]["game_server"].size(), kept);
+    EXPECT_EQ(warnings.find("game servers") != std::string::npos, listed > kept) << warnings;
+    // A server past the cut is not the shortcut's either.
+    EXPECT_EQ(textOf("#m_LastServerNum") == "NO." + std::to_string(listed), listed == kept);
+
+    auto* list = find<UxHList>("#m_ServerList");
+    const auto cellsShowTheirServers = [&] {
+        const auto cells = findAll("SelectServerItem");
+        EXPECT_THAT(cells.size(), testing::AllOf(testing::Ge(2u), testing::Le(3u)));
+        for (Node* cell : cells) {
+            EXPECT_EQ(textOf(find(fmt::format("SelectServerItem@{} #m_ServerNum", cell->tag()))),
+                      fmt::format("NO.{}", cell->tag() + 1));
+        }
+    };
+    cellsShowTheirServers();
+    EXPECT_LT(TouchDispatcher::shared().layers().size(), 50u);
+
+    tap("SelectServerItem@1 #m_SelectBtn");
+    const Rect second = find("SelectServerItem@1")->boundsInWorld();
+    const Point middle = second.origin + Point{second.size.width / 2, second.size.height / 2};
+    drag(middle, middle - Point{1.5f * second.size.width, 0});
+    wait(1);
+    cellsShowTheirServers();
+
+    list->setScrollEnd();
+    frame();
+    cellsShowTheirServers();
+    const std::string last = fmt::format("SelectServerItem@{}", kept - 1);
+    EXPECT_FALSE(isShown(fmt::format("SelectServerItem@{}", kept)));
+    tap(last + " #m_SelectBtn");
+    list->setScrollBegin();
+    frame();
+    EXPECT_FALSE(find<ControlButton>("SelectServerItem@1 #m_SelectBtn")->isSelected());
+    list->setScrollEnd();
+    frame();
+    EXPECT_TRUE(find<ControlButton>(last + " #m_SelectBtn")->isSelected());
+    EXPECT_LT(TouchDispatcher::shared().layers().size(), 50u);
+
+    tap("#m_ConfirmBtn");
+    EXPECT_EQ(DatModule::sharedDatModule().gameServerInfo["server_id"].asInt(), static_cast<int>(kept));
+    until("UpgradeLayer");
+}
+
+INSTANTIATE_TEST_SUITE_P(JustUnderAndJustPastItsBound, LongServerList,
+                         testing::Values(Account::kMaxGameServers, Account::kMaxGameServers + 1));
 
 TEST_F(Title, AnAccountIsCreatedAndThenLoggedInTo) {
     const std::string name = "刘&x=y";
