@@ -22,7 +22,7 @@ constexpr int kSheetTouchPriority = -1000;
 constexpr std::size_t kMostWaitingOrders = 8;
 constexpr float kWordSeconds = 1.6f;
 
-constexpr Color kBackdrop{0, 0, 0, 120};
+constexpr Color kBackdrop{0, 0, 0, 150};
 constexpr Color kPanel{248, 248, 250};
 constexpr Color kInk{31, 35, 41};
 constexpr Color kFaint{138, 143, 153};
