@@ -124,7 +124,8 @@ TEST_F(RehearsedLibrary, LogsInAndBuysGoldThroughTheExportedNatives) {
     const std::string buy = steps.substr(before);
 
     // The channel holds each order up until the player answers: the first is cancelled, the second paid.
-    const std::string log = playThroughLibrary(server(), steps + "wait 1 cancel " + buy + "wait 1 pay wait 6");
+    const std::string log =
+        playThroughLibrary(server(), steps + "wait 1 cancel " + buy + "wait 1 pay wait 6");
 
     // The Java side has a channel account of its own, which only its login can have opened.
     const JsonValue player = server().playerTree(uid() + 1);
