@@ -8,6 +8,7 @@
 #include "engine/resources/FileFinder.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scene/Stage.h"
+#include "hosts/common/ChannelSheet.h"
 #include "hosts/common/Locale.h"
 
 namespace tarvo {
@@ -32,6 +33,7 @@ GameSession::GameSession(const SessionOptions& options, std::shared_ptr<JavaSide
 }
 
 GameSession::~GameSession() {
+    if (ChannelSheet* sheet = ChannelSheet::existing()) sheet->close();
     Stage::shared().end();
     m_application = nullptr;
     shutDownServices();
@@ -62,6 +64,7 @@ void GameSession::draw(Size pixels) {
     Renderer& renderer = Renderer::shared();
     renderer.beginFrame(pixels, stage.windowSize());
     stage.draw(renderer);
+    if (const ChannelSheet* sheet = ChannelSheet::existing()) sheet->draw(renderer);
     renderer.endFrame();
 }
 

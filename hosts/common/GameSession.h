@@ -36,7 +36,8 @@ public:
     bool isInBackground() const { return m_inBackground; }
 
     void tick(float seconds) const;
-    // Spreads the scene over that many pixels, wherever the renderer has been told to draw.
+    // Spreads the scene, and the channel's sheet over it, across that many pixels, wherever the renderer has
+    // been told to draw.
     static void draw(Size pixels);
     // From pixels off the top left corner of such a picture.
     static Point toWorld(Point pixel, Size pixels);

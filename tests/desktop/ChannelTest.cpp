@@ -1,10 +1,18 @@
 #include "Classes/Manager/ChannelEvents.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Stage.h"
 #include "tests/support/Scenario.h"
 
 namespace tarvo {
 namespace {
 
+using drive::ChannelAnswer;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
 constexpr const char* kSdk = "com/orvex/TarvoQV/Tarvo";
+// The channel's word after a payment stands for a moment and then goes by itself.
+constexpr double kWordSeconds = 2;
 
 class Channel : public Bare {
 protected:
@@ -19,30 +27,110 @@ protected:
         frame();
         return reported;
     }
+
+    void countPayments() {
+        ChannelEvents::shared().onPaySuccess = [this] { ++payments; };
+    }
+
+    void recharge(const std::string& amount, const std::string& orderId) {
+        EXPECT_TRUE(callJava(kSdk, "recharge", amount, orderId));
+        frame();
+    }
+
+    int payments = 0;
 };
 
 TEST_F(Channel, AHomeFolderKeepsItsAccount) {
     const std::vector<std::string> account = logIn();
-    ASSERT_THAT(account, testing::ElementsAre(testing::SizeIs(32), testing::SizeIs(16)));
+    ASSERT_THAT(account, ElementsAre(testing::SizeIs(32), testing::SizeIs(16)));
     restart();
     EXPECT_EQ(logIn(), account);
 }
 
-TEST_F(Channel, APaymentIsReportedOnlyWhenTheServerTookIt) {
-    int payments = 0;
-    ChannelEvents::shared().onPaySuccess = [&payments] { ++payments; };
-    const std::pair<HttpFault, int> cases[] = {
-        {HttpFault::unreachable(), 0},
-        {HttpFault::replyWith(R"({"result":0})"), 0},
-        {HttpFault::replyWith(R"({"result":1})"), 1},
+TEST_F(Channel, ThePayMethodAsksThePlayerFirstAndCancelPaysNothing) {
+    countPayments();
+    recharge("6", "12");
+    EXPECT_THAT(channelSheet(),
+                ElementsAre("Melka Pay", "Gold for Tarvo", "Order 12", "¥6.00", "Cancel", "Pay"));
+    wait(30);
+    EXPECT_THAT(traffic.requests("/pay_melka.php"), IsEmpty()) << "the sheet waits for the player";
+
+    answerChannel(ChannelAnswer::Cancel);
+    EXPECT_THAT(channelSheet(), IsEmpty());
+    wait(kWordSeconds);
+    EXPECT_THAT(traffic.requests("/pay_melka.php"), IsEmpty());
+    EXPECT_EQ(payments, 0);
+}
+
+TEST_F(Channel, PayReportsOnlyWhatTheServerTookAndSaysSo) {
+    countPayments();
+    const std::tuple<HttpFault, int, const char*> cases[] = {
+        {HttpFault::unreachable(), 0, "Payment failed"},
+        {HttpFault::replyWith(R"({"result":0})"), 0, "Payment failed"},
+        {HttpFault::replyWith(R"({"result":1})"), 1, "Payment complete"},
     };
-    for (const auto& [answer, expected] : cases) {
+    for (const auto& [answer, expected, word] : cases) {
         traffic.spoil("/pay_melka.php", answer);
-        callJava(kSdk, "recharge", std::string("6"), std::string("12"));
-        wait(1);
+        recharge("6", "12");
+        answerChannel(ChannelAnswer::Pay);
+        wait(0.2);
+        EXPECT_THAT(channelSheet(), ElementsAre(word));
         EXPECT_EQ(payments, expected);
+        wait(kWordSeconds);
+        EXPECT_THAT(channelSheet(), IsEmpty());
     }
     EXPECT_EQ(traffic.requests("/pay_melka.php").back().body, "order_id=12&amount=6");
+}
+
+// A game's layer at the front of the game's touch order.
+class Foremost final : public Layer {
+public:
+    Foremost() { swallowTouchesAt(kForemostGamePriority); }
+    bool onTouchBegan(const Touch&) override {
+        ++touches;
+        return true;
+    }
+
+    static constexpr int kForemostGamePriority = -170;
+    int touches = 0;
+};
+
+TEST_F(Channel, TheSheetTakesEveryTouchWhileItAsks) {
+    const Foremost* game = show(create<Foremost>());
+    recharge("6", "12");
+    for (const Point place : {Point(5, 5), Point(480, 600), windowSize().center()}) tap(place);
+    EXPECT_EQ(game->touches, 0);
+    answerChannel(ChannelAnswer::Cancel);
+    tap(Point(5, 5));
+    EXPECT_EQ(game->touches, 1);
+}
+
+TEST_F(Channel, OrdersTakeTurnsAndTooManyAreDropped) {
+    constexpr int kMostWaiting = 8;
+    for (int order = 1; order <= kMostWaiting + 1; ++order) recharge("6", std::to_string(order));
+    for (int order = 1; order <= kMostWaiting; ++order) {
+        EXPECT_THAT(channelSheet(), testing::Contains("Order " + std::to_string(order)));
+        answerChannel(ChannelAnswer::Cancel);
+    }
+    EXPECT_THAT(channelSheet(), IsEmpty());
+}
+
+TEST_F(Channel, TheSheetSpeaksTheGamesLanguage) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"sc", "Melka 支付", "确认支付"},
+        {"tc", "Melka 支付", "確認付款"},
+        {"jp", "Melka 決済", "支払う"},
+    };
+    for (const auto& [language, title, pay] : cases) {
+        options.language = language;
+        restart();
+        recharge("30", "7");
+        const std::vector<std::string> shown = channelSheet();
+        ASSERT_FALSE(shown.empty()) << language;
+        EXPECT_EQ(shown.front(), title);
+        EXPECT_EQ(shown.back(), pay);
+        EXPECT_THAT(shown, testing::Contains("¥30.00"));
+    }
 }
 
 }  // namespace

@@ -119,9 +119,13 @@ TEST_F(RehearsedLibrary, LogsInAndBuysGoldThroughTheExportedNatives) {
     if (isShown("HUDDailyReward")) rehearse("HUDDailyReward #m_ConfirmBtn");
     rehearse("#onGoShop");
     const int gold = data("user.gold").asInt();
+    const std::size_t before = steps.size();
     rehearse("UIStore #m_chargeBtn");
+    const std::string buy = steps.substr(before);
 
-    const std::string log = playThroughLibrary(server(), steps + "wait 6");
+    // The channel holds each order up until the player answers: the first is cancelled, the second paid.
+    const std::string log =
+        playThroughLibrary(server(), steps + "wait 1 cancel " + buy + "wait 1 pay wait 6");
 
     // The Java side has a channel account of its own, which only its login can have opened.
     const JsonValue player = server().playerTree(uid() + 1);
@@ -132,6 +136,7 @@ TEST_F(RehearsedLibrary, LogsInAndBuysGoldThroughTheExportedNatives) {
     EXPECT_EQ(player["user"]["vip"], 101);
     EXPECT_EQ(player["user"]["is_buy_gold"], 1);
     EXPECT_THAT(log, HasSubstr("umeng pay 6 3 600")) << "the reported payment was polled and confirmed";
+    EXPECT_THAT(log, HasSubstr(" left unpaid"));
 }
 
 }  // namespace

@@ -84,6 +84,16 @@ Answer stats(Driver&, Argument) {
             {"missing", JsonArray(missing.begin(), missing.end())}};
 }
 
+Answer channel(Driver& driver, Argument answer) {
+    if (answer == "pay" || answer == "cancel") {
+        driver.answerChannel(answer == "pay" ? ChannelAnswer::Pay : ChannelAnswer::Cancel);
+    } else if (!answer.empty()) {
+        throw DriveError("expected: channel [pay|cancel]");
+    }
+    const std::vector<std::string> shown = driver.channelSheet();
+    return {{"sheet", JsonArray(shown.begin(), shown.end())}};
+}
+
 Answer monkey(Driver& driver, Argument argument) {
     const std::vector<std::string> words = splitText(argument, " ");
     const bool faults = words.size() == 2 && words[1] == "faults";
@@ -130,6 +140,7 @@ constexpr Query kQueries[] = {
     {"json", json},
     {"stats", stats},
     {"monkey", monkey},
+    {"channel", channel},
 };
 
 Answer dispatch(Driver& driver, std::string_view name, Argument argument) {

@@ -32,6 +32,8 @@ struct Target {
     std::variant<std::string, Ref<Node>, Point> place;
 };
 
+enum class ChannelAnswer { Pay, Cancel };
+
 class Driver {
 public:
     Driver();
@@ -70,6 +72,10 @@ public:
     void release();
     // "\n" is the return key and "\b" the backspace key.
     void type(std::string_view text);
+    // Taps Pay or Cancel on the channel's payment sheet, which lies over the game and outside its scene.
+    void answerChannel(ChannelAnswer answer);
+    // What that sheet says; empty while none is shown.
+    std::vector<std::string> channelSheet() const;
 
     // The visible nodes that match and are a T.
     template <class T = Node>

@@ -4,6 +4,7 @@
 #include "engine/input/Keyboard.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Stage.h"
+#include "hosts/common/ChannelSheet.h"
 #include "tools/drive/Driver.h"
 
 namespace tarvo::drive {
@@ -82,6 +83,20 @@ void Driver::drag(const Target& from, const Target& to) {
     press(start);
     moveTo(end);
     release();
+}
+
+void Driver::answerChannel(ChannelAnswer answer) {
+    const ChannelSheet* sheet = ChannelSheet::existing();
+    Node* button = !sheet                         ? nullptr
+                   : answer == ChannelAnswer::Pay ? sheet->payButton()
+                                                  : sheet->cancelButton();
+    if (!button) fail("the channel is not asking for a payment");
+    tap(button);
+}
+
+std::vector<std::string> Driver::channelSheet() const {
+    const ChannelSheet* sheet = ChannelSheet::existing();
+    return sheet ? sheet->shownTexts() : std::vector<std::string>();
 }
 
 void Driver::type(std::string_view text) {

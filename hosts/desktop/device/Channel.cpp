@@ -33,10 +33,11 @@ std::string paymentUrl() {
     return router.substr(0, router.find('/', host)) + "/pay_melka.php";
 }
 
-void onPaymentAnswered(const HttpResponse& response) {
+bool paymentTaken(const HttpResponse& response) {
     const JsonValue reply = JsonValue::parse(response.body).value_or(nullptr);
-    if (response.succeeded && reply["result"].asInt() == 1) return ChannelEvents::reportPaySuccess();
+    if (response.succeeded && reply["result"].asInt() == 1) return true;
     Log::warning("the payment was not taken: {}", response.succeeded ? response.body : response.error);
+    return false;
 }
 
 }  // namespace
@@ -45,10 +46,15 @@ void logInToChannel(const std::string& home) {
     ChannelEvents::reportLogin(channelSecret(home), channelUid(home));
 }
 
-void payThroughChannel(const std::string& amount, const std::string& orderId) {
+void payThroughChannel(const std::string& amount, const std::string& orderId,
+                       std::function<void(bool taken)> done) {
     const FormFields form = {{"order_id", orderId}, {"amount", amount}};
     HttpClient::shared().send({HttpMethod::Post, paymentUrl(), encodeForm(form), "pay_melka"},
-                              onPaymentAnswered);
+                              [done = std::move(done)](const HttpResponse& response) {
+                                  const bool taken = paymentTaken(response);
+                                  if (taken) ChannelEvents::reportPaySuccess();
+                                  if (done) done(taken);
+                              });
 }
 
 }  // namespace tarvo

@@ -3,6 +3,7 @@
 #include "base/BuildSettings.h"
 #include "base/Crypto.h"
 #include "base/Log.h"
+#include "hosts/common/ChannelSheet.h"
 #include "hosts/desktop/device/Channel.h"
 #include "hosts/desktop/device/Device.h"
 
@@ -30,7 +31,7 @@ std::optional<JavaValue> runCipher(const std::vector<JavaValue>& arguments) {
 DesktopJava::DesktopJava(const std::string& home, const std::string& localeText) {
     addCipher();
     addDevice(home, localeText);
-    addChannel(home);
+    addChannel(home, localeText);
 }
 
 std::optional<JavaValue> DesktopJava::invoke(const JavaCall& call) {
@@ -65,11 +66,18 @@ void DesktopJava::addDevice(const std::string& home, const std::string& localeTe
               [](const Arguments&) { Log::debug("notifications cancelled"); });
 }
 
-void DesktopJava::addChannel(const std::string& home) {
+void DesktopJava::addChannel(const std::string& home, const std::string& localeText) {
     addAction("Tarvo.melkaLogin()V", [home](const Arguments&) { logInToChannel(home); });
-    addAction("Tarvo.recharge(Ljava/lang/String;Ljava/lang/String;)V", [](const Arguments& arguments) {
-        payThroughChannel(textOf(arguments[0]), textOf(arguments[1]));
-    });
+    // As a real SDK does, the pay method puts up the channel's sheet, and only the player's Pay pays.
+    addAction("Tarvo.recharge(Ljava/lang/String;Ljava/lang/String;)V",
+              [localeText](const Arguments& arguments) {
+                  ChannelSheet& sheet = ChannelSheet::shared();
+                  sheet.setLocale(localeText);
+                  sheet.setPayment([](const ChannelSheet::Order& order, std::function<void(bool)> done) {
+                      payThroughChannel(order.amount, order.orderId, std::move(done));
+                  });
+                  sheet.ask({textOf(arguments[0]), textOf(arguments[1])});
+              });
 }
 
 void DesktopJava::add(std::string_view declaration, Method method) {

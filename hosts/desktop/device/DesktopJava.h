@@ -21,7 +21,7 @@ private:
 
     void addCipher();
     void addDevice(const std::string& home, const std::string& localeText);
-    void addChannel(const std::string& home);
+    void addChannel(const std::string& home, const std::string& localeText);
     // `declaration` is "Class.method" followed by the JNI signature.
     void add(std::string_view declaration, Method method);
     void addAction(std::string_view declaration, std::function<void(const Arguments&)> action);

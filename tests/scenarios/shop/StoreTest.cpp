@@ -8,6 +8,7 @@
 namespace tarvo {
 namespace {
 
+using drive::ChannelAnswer;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -87,6 +88,9 @@ TEST_F(Store, GoldIsBoughtThroughTheChannel) {
     const std::size_t gifts = data("tmppack").size();
     open(LAYER_ID_SHOP);
     buy(kSixtyGold);
+    EXPECT_THAT(channelSheet(), Contains("¥6.00")) << "the channel asks before it takes money";
+    answerChannel(ChannelAnswer::Pay);
+    EXPECT_THAT(channelSheet(), ElementsAre("Payment complete"));
     wait(4);
     EXPECT_EQ(user("gold"), gold) << "the first poll comes after five seconds";
     wait(kAllPolls);
@@ -107,7 +111,11 @@ TEST_F(Store, TwoPurchasesInFlightKeepTheirOwnPrices) {
     traffic.spoil("shop.buy_item", HttpFault::delay(3));
     buy(kSixtyGold);
     buy(kMoreGold);
-    wait(3 + kAllPolls);
+    wait(3);
+    answerChannel(ChannelAnswer::Pay);
+    runUntil([this] { return channelSheet().size() > 1; }, "the second order's sheet");
+    answerChannel(ChannelAnswer::Pay);
+    wait(kAllPolls);
 
     std::vector<std::string> charges;
     for (const auto& call : java().calls("recharge"))
@@ -136,10 +144,46 @@ TEST_F(Store, SlowConfirmationsReportAnOrderOnceAndLeaveTheNextOnePending) {
     open(LAYER_ID_SHOP);
     traffic.spoil("shop.check_finished_order", HttpFault::delay(8), 2);
     buy(kSixtyGold);
+    answerChannel(ChannelAnswer::Pay);
     wait(11);
     buy(kMoreGold);
+    answerChannel(ChannelAnswer::Pay);
     wait(2 * kAllPolls);
     EXPECT_THAT(reportedPayments(), ElementsAre("umeng pay 6 3 600", "umeng pay 30 3 3000"));
+    expectInStep();
+}
+
+TEST_F(Store, ACancelledPaymentChangesNothing) {
+    const JsonValue before = data();
+    open(LAYER_ID_SHOP);
+    buy(kSixtyGold);
+    answerChannel(ChannelAnswer::Cancel);
+    EXPECT_THAT(channelSheet(), IsEmpty());
+    wait(kAllPolls);
+
+    EXPECT_THAT(traffic.calls("shop.check_finished_order"), IsEmpty());
+    EXPECT_EQ(data("user"), before["user"]);
+    EXPECT_THAT(reportedPayments(), IsEmpty());
+    tap("#m_chargeBtn");
+    EXPECT_THAT(channelSheet(), Contains("¥6.00")) << "the shop can still be bought from";
+}
+
+TEST_F(Store, ASecondTapWhileTheChannelAsksOrdersNothingMore) {
+    const int gold = user("gold");
+    open(LAYER_ID_SHOP);
+    buy(kSixtyGold);
+    tap("#m_chargeBtn");
+    tap(cardOf(kMoreGold)->photo());
+    tap("#m_chargeBtn");
+    EXPECT_EQ(textOf("#m_ItemTitle"), itemName(kSixtyGold)) << "no touch reached the shop";
+    EXPECT_EQ(traffic.calls("shop.buy_item").size(), 1U);
+    EXPECT_EQ(java().calls("recharge").size(), 1U);
+
+    answerChannel(ChannelAnswer::Pay);
+    wait(kAllPolls);
+    EXPECT_EQ(traffic.requests("/pay_melka.php").size(), 1U);
+    EXPECT_EQ(user("gold"), gold + 60);
+    EXPECT_THAT(reportedPayments(), ElementsAre("umeng pay 6 3 600"));
     expectInStep();
 }
 

@@ -7,7 +7,8 @@ import java.util.Scanner;
 
 /**
  * Runs the game in this virtual machine, without a window, through the steps on standard input: "wait SECONDS",
- * "tap X Y", "background" and "foreground". The property tarvo.verbose switches the debug log on.
+ * "tap X Y", "background", "foreground", and "pay" or "cancel" for the channel's question about the oldest
+ * order that it holds up. The property tarvo.verbose switches the debug log on.
  */
 public final class Main {
     private static final int WIDTH = 960;
@@ -39,6 +40,8 @@ public final class Main {
                     case "tap" -> tap(steps.nextFloat(), steps.nextFloat());
                     case "background" -> Engine.setInBackground(game, true);
                     case "foreground" -> Engine.setInBackground(game, false);
+                    case "pay" -> app.answer(true);
+                    case "cancel" -> app.answer(false);
                     default -> throw new IllegalArgumentException("unknown step: " + step);
                 }
             }

@@ -9,6 +9,8 @@ import java.net.http.HttpResponse;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Path;
 import java.time.Duration;
+import java.util.ArrayDeque;
+import java.util.Deque;
 import java.util.HexFormat;
 import java.util.Locale;
 import java.util.concurrent.CompletableFuture;
@@ -16,17 +18,21 @@ import java.util.logging.Logger;
 
 /**
  * The edition's main class, with a stand-in for the channel SDK: an account per home folder, and play money.
- * As a real SDK does, it answers on a thread of its own.
+ * As a real SDK does, it answers on a thread of its own, and it pays only once the player has said Pay to the
+ * order that it holds up; without a window, the player answers through {@link #answer}.
  */
 public final class Tarvo {
     private static final Logger LOG = Logger.getLogger("tarvo");
     private static final Duration PAYMENT_TIMEOUT = Duration.ofSeconds(10);
+    // The game orders again only after a reply, so a handful covers every tap that beat one; more are dropped.
+    private static final int MOST_WAITING_ORDERS = 8;
 
     private static Tarvo running;
 
     private final Home home;
     private final URI router;
     private CompletableFuture<Void> sdkWork = CompletableFuture.completedFuture(null);
+    private final Deque<String[]> asking = new ArrayDeque<>();
 
     private Tarvo(Path homeFolder, URI router) {
         this.home = new Home(homeFolder);
@@ -55,7 +61,29 @@ public final class Tarvo {
     }
 
     public static void recharge(String amount, String orderId) {
-        running.onSdkThread(() -> running.pay(amount, orderId));
+        running.ask(amount, orderId);
+    }
+
+    /** The player's answer to the oldest order held up: Pay pays it, Cancel leaves it unpaid and says nothing. */
+    synchronized void answer(boolean pay) {
+        String[] order = asking.pollFirst();
+        if (order == null) {
+            throw new IllegalStateException("the channel is not asking for a payment");
+        }
+        if (pay) {
+            onSdkThread(() -> pay(order[0], order[1]));
+        } else {
+            LOG.info("order " + order[1] + " left unpaid");
+        }
+    }
+
+    private synchronized void ask(String amount, String orderId) {
+        if (asking.size() >= MOST_WAITING_ORDERS) {
+            LOG.warning("order " + orderId + " dropped: " + asking.size() + " are waiting");
+            return;
+        }
+        asking.addLast(new String[] {amount, orderId});
+        LOG.info("asking to pay " + amount + " yuan for order " + orderId);
     }
 
     /** Waits until the SDK has reported all that it was asked for; it must not report to a game that is stopping. */
@@ -87,6 +115,7 @@ public final class Tarvo {
             String reply = HttpClient.newHttpClient().send(request, HttpResponse.BodyHandlers.ofString()).body();
             if (reply.matches("(?s).*\"result\":1[,}].*")) {
                 getPaySuccess();
+                LOG.info("payment complete");
             } else {
                 LOG.warning("the payment was not taken: " + reply);
             }
