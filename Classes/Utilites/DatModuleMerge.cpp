@@ -1,5 +1,6 @@
 // How a reply's delta patches the player data.
 #include <algorithm>
+#include <string>
 
 #include "Classes/Utilites/DatModule.h"
 #include "base/Log.h"
@@ -12,8 +13,21 @@ bool isContainer(const JsonValue& value) {
     return value.isObject() || value.isArray();
 }
 
+// One delta's merge, which keeps count of the gaps that it has filled and of what it has skipped.
 class Merge {
 public:
+    // Once a delta, however much of it was skipped.
+    void report() const {
+        if (m_ignoredKeys > 0) {
+            Log::warning("Ignored {} delta keys outside the bounds of arrays, the first \"{}\"",
+                         m_ignoredKeys, m_firstIgnoredKey);
+        }
+        if (m_ignoredElements > 0) {
+            Log::warning("Ignored {} delta elements past the bound of {} on an array", m_ignoredElements,
+                         DatModule::kMaxArrayLength);
+        }
+    }
+
     void into(JsonValue& destination, const JsonValue& delta) {
         if (delta.isNull()) return;
         if (!isContainer(delta) || !isContainer(destination)) {
@@ -39,13 +53,11 @@ private:
     }
 
     void mergeMembersIntoArray(JsonArray& array, const JsonObject& delta) {
-        std::size_t ignored = 0;
-        const std::string* firstIgnored = nullptr;
         for (const auto& [key, value] : delta) {
             const int number = leadingInt(key);
             const auto index = static_cast<std::size_t>(number);
             if (number < 0 || key.starts_with('-') || !mayReach(array, index)) {
-                if (ignored++ == 0) firstIgnored = &key;
+                if (m_ignoredKeys++ == 0) m_firstIgnoredKey = key;
                 continue;
             }
             if (index >= array.size()) {
@@ -53,10 +65,6 @@ private:
                 array.resize(index + 1);
             }
             into(array[index], value);
-        }
-        if (ignored > 0) {
-            Log::warning("Ignored {} delta keys, the first \"{}\", for an array of {}", ignored,
-                         *firstIgnored, array.size());
         }
     }
 
@@ -72,7 +80,7 @@ private:
             // An array that arrived whole may be longer than the bound; it just does not grow.
             const std::size_t room = std::max(container.size(), DatModule::kMaxArrayLength);
             if (count > room) {
-                Log::warning("Ignored {} delta elements beyond {} for an array", count - room, room);
+                m_ignoredElements += count - room;
                 count = room;
             }
         }
@@ -82,12 +90,17 @@ private:
     }
 
     std::size_t m_gapNullsLeft = DatModule::kMaxGapNullsPerDelta;
+    std::size_t m_ignoredKeys = 0;
+    std::string m_firstIgnoredKey;
+    std::size_t m_ignoredElements = 0;
 };
 
 }  // namespace
 
 void DatModule::updateUserDataServer(JsonValue& destination, const JsonValue& delta) {
-    Merge().into(destination, delta);
+    Merge merge;
+    merge.into(destination, delta);
+    merge.report();
 }
 
 bool DatModule::isNull(const JsonValue& value) {
