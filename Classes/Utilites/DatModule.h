@@ -38,6 +38,14 @@ public:
 
     // Objects merge by key and arrays by position; null, {} or [] deletes a key; anything else replaces.
     static void updateUserDataServer(JsonValue& destination, const JsonValue& delta);
+    // A key beyond an array's end fills the gap with nulls, so a few bytes of delta could ask for any amount
+    // of memory. The server keeps the player's lists as objects and sends arrays whole, so only a hostile
+    // delta meets these bounds, and what passes them is skipped: no key reaches further past an array's end,
+    static constexpr std::size_t kMaxArrayGap = 10'000;
+    // no merge makes an array longer,
+    static constexpr std::size_t kMaxArrayLength = 100'000;
+    // and one delta fills no more gaps in all, however many arrays it names.
+    static constexpr std::size_t kMaxGapNullsPerDelta = kMaxArrayLength;
     static bool isNull(const JsonValue& value);
 
     int processBroadcasts(const JsonArray& entries);

@@ -1,5 +1,6 @@
 // How a reply's delta patches the player data.
 #include <algorithm>
+#include <string>
 
 #include "Classes/Utilites/DatModule.h"
 #include "base/Log.h"
@@ -8,55 +9,98 @@
 namespace tarvo {
 namespace {
 
-// The gap before a key is filled with nulls, so one key must not ask for any amount of memory.
-constexpr std::size_t kMaxArrayGap = 10'000;
-
-void mergeMembersIntoObject(JsonValue& object, const JsonObject& delta) {
-    for (const auto& [key, value] : delta) {
-        if (DatModule::isNull(value)) {
-            object.erase(key);
-        } else {
-            DatModule::updateUserDataServer(object[key], value);
-        }
-    }
-}
-
-void mergeMembersIntoArray(JsonArray& array, const JsonObject& delta) {
-    for (const auto& [key, value] : delta) {
-        const auto index = static_cast<std::size_t>(leadingInt(key));
-        if (key.starts_with('-') || index > array.size() + kMaxArrayGap) {
-            Log::warning("Ignored the delta key \"{}\" for an array of {}", key, array.size());
-            continue;
-        }
-        array.resize(std::max(array.size(), index + 1));
-        DatModule::updateUserDataServer(array[index], value);
-    }
-}
-
-void mergeElements(JsonValue& container, const JsonArray& delta) {
-    for (std::size_t i = 0; i < delta.size(); ++i) {
-        DatModule::updateUserDataServer(container.isArray() ? container[i] : container[std::to_string(i)],
-                                        delta[i]);
-    }
-}
-
 bool isContainer(const JsonValue& value) {
     return value.isObject() || value.isArray();
 }
 
+// One delta's merge, which keeps count of the gaps that it has filled and of what it has skipped.
+class Merge {
+public:
+    // Once a delta, however much of it was skipped.
+    void report() const {
+        if (m_ignoredKeys > 0) {
+            Log::warning("Ignored {} delta keys outside the bounds of arrays, the first \"{}\"",
+                         m_ignoredKeys, m_firstIgnoredKey);
+        }
+        if (m_ignoredElements > 0) {
+            Log::warning("Ignored {} delta elements past the bound of {} on an array", m_ignoredElements,
+                         DatModule::kMaxArrayLength);
+        }
+    }
+
+    void into(JsonValue& destination, const JsonValue& delta) {
+        if (delta.isNull()) return;
+        if (!isContainer(delta) || !isContainer(destination)) {
+            destination = delta;
+        } else if (delta.isArray()) {
+            mergeElements(destination, delta.asArray());
+        } else if (destination.isObject()) {
+            mergeMembersIntoObject(destination, delta.asObject());
+        } else {
+            mergeMembersIntoArray(destination.makeArray(), delta.asObject());
+        }
+    }
+
+private:
+    void mergeMembersIntoObject(JsonValue& object, const JsonObject& delta) {
+        for (const auto& [key, value] : delta) {
+            if (DatModule::isNull(value)) {
+                object.erase(key);
+            } else {
+                into(object[key], value);
+            }
+        }
+    }
+
+    void mergeMembersIntoArray(JsonArray& array, const JsonObject& delta) {
+        for (const auto& [key, value] : delta) {
+            const int number = leadingInt(key);
+            const auto index = static_cast<std::size_t>(number);
+            if (number < 0 || key.starts_with('-') || !mayReach(array, index)) {
+                if (m_ignoredKeys++ == 0) m_firstIgnoredKey = key;
+                continue;
+            }
+            if (index >= array.size()) {
+                m_gapNullsLeft -= index - array.size();
+                array.resize(index + 1);
+            }
+            into(array[index], value);
+        }
+    }
+
+    bool mayReach(const JsonArray& array, std::size_t index) const {
+        if (index < array.size()) return true;
+        const std::size_t gap = index - array.size();
+        return index < DatModule::kMaxArrayLength && gap <= DatModule::kMaxArrayGap && gap <= m_gapNullsLeft;
+    }
+
+    void mergeElements(JsonValue& container, const JsonArray& delta) {
+        std::size_t count = delta.size();
+        if (container.isArray()) {
+            // An array that arrived whole may be longer than the bound; it just does not grow.
+            const std::size_t room = std::max(container.size(), DatModule::kMaxArrayLength);
+            if (count > room) {
+                m_ignoredElements += count - room;
+                count = room;
+            }
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            into(container.isArray() ? container[i] : container[std::to_string(i)], delta[i]);
+        }
+    }
+
+    std::size_t m_gapNullsLeft = DatModule::kMaxGapNullsPerDelta;
+    std::size_t m_ignoredKeys = 0;
+    std::string m_firstIgnoredKey;
+    std::size_t m_ignoredElements = 0;
+};
+
 }  // namespace
 
 void DatModule::updateUserDataServer(JsonValue& destination, const JsonValue& delta) {
-    if (delta.isNull()) return;
-    if (!isContainer(delta) || !isContainer(destination)) {
-        destination = delta;
-    } else if (delta.isArray()) {
-        mergeElements(destination, delta.asArray());
-    } else if (destination.isObject()) {
-        mergeMembersIntoObject(destination, delta.asObject());
-    } else {
-        mergeMembersIntoArray(destination.makeArray(), delta.asObject());
-    }
+    Merge merge;
+    merge.into(destination, delta);
+    merge.report();
 }
 
 bool DatModule::isNull(const JsonValue& value) {

@@ -32,6 +32,15 @@ JsonArray requestHeader() {
             fmt::format("{}.{}", now / kPerSecond, now % kPerSecond), ""};
 }
 
+JsonValue readReply(const std::string& body) {
+    if (body.size() <= NetModule::kMaxReplyBytes) {
+        const std::string text = PqCryptor::decryptDataToString(body);
+        if (text.size() <= NetModule::kMaxReplyBytes) return JsonValue::parse(text).value_or(nullptr);
+    }
+    Log::warning("Refused a reply of more than {} bytes", NetModule::kMaxReplyBytes);
+    return nullptr;
+}
+
 JsonValue envelopeOf(const std::string& data) {
     const DatModule& session = DatModule::sharedDatModule();
     const std::string version = DeviceModule::sharedDeviceModule().getAppVersion();
@@ -105,7 +114,7 @@ void NetModule::onHttpCompleted(const HttpResponse& response) {
         return;
     }
 
-    const JsonValue reply = JsonValue::parse(PqCryptor::decryptDataToString(response.body)).value_or(nullptr);
+    const JsonValue reply = readReply(response.body);
     if (endsSession(reply)) return;
     if (reply.isNull()) {
         giveUp(kSystemError);

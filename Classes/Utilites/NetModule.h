@@ -33,6 +33,11 @@ public:
     // A form value: every byte but the ASCII letters and digits is escaped.
     static std::string urlencode(std::string_view text);
 
+    // A reply takes tens of times its size once read, and the game's largest, the data of a player who owns
+    // a thousand generals, is well under a megabyte. A larger one, as it arrives or once unpacked, is
+    // refused unread, as one that does not parse.
+    static constexpr std::size_t kMaxReplyBytes = std::size_t{4} << 20;
+
 private:
     void onHttpCompleted(const HttpResponse& response);
     void dispatch(const JsonArray& results);

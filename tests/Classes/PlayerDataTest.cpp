@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "Classes/Manager/GamePlayerMgr.h"
 #include "tests/Classes/DataFixture.h"
 
@@ -32,6 +34,52 @@ TEST_F(PlayerData, ADeltaPatchesTheTree) {
         DatModule::updateUserDataServer(tree, parsed(c.delta));
         EXPECT_EQ(tree, parsed(c.after)) << c.before << " + " << c.delta;
     }
+}
+
+TEST_F(PlayerData, AnArrayGrowsOnlyWithinItsBoundsAndTheRestOfTheDeltaStillApplies) {
+    constexpr std::size_t gap = DatModule::kMaxArrayGap;
+    constexpr std::size_t most = DatModule::kMaxArrayLength;
+    const auto key = [](std::size_t index) { return JsonObject{{std::to_string(index), 1}}; };
+    // The hostile form: zero-padded keys, each a whole gap past the one before.
+    JsonValue stretching;
+    for (std::size_t index = gap; index <= 30 * gap; index += gap)
+        stretching[fmt::format("{:010}", index)] = 1;
+    const struct {
+        std::size_t length;
+        JsonValue delta;
+        std::size_t after;
+    } cases[] = {
+        {1, key(1 + gap), 2 + gap},      {1, key(2 + gap), 1},          {most - 2, key(most - 1), most},
+        {most - 1, key(most), most - 1}, {0, JsonArray(most, 1), most}, {1, JsonArray(most + 1, 1), most},
+        {0, stretching, 9 * gap + 1},
+    };
+    for (const auto& [length, delta, after] : cases) {
+        JsonValue tree = JsonObject{{"list", JsonArray(length, 0)}, {"user", 1}};
+        DatModule::updateUserDataServer(tree, JsonObject{{"list", delta}, {"user", 2}});
+        EXPECT_EQ(tree["list"].size(), after) << length << " + " << delta.toCompact().substr(0, 40);
+        EXPECT_EQ(tree["user"], 2);
+    }
+}
+
+TEST_F(PlayerData, OneDeltaFillsNoMoreGapsThanOneLongestArrayHoldsHoweverManyItNames) {
+    constexpr int lists = 20;
+    JsonValue tree;
+    JsonValue delta;
+    for (int i = 0; i < lists; ++i) {
+        tree[fmt::format("list{:02}", i)] = JsonArray{0};
+        delta[fmt::format("list{:02}", i)] = JsonObject{{std::to_string(DatModule::kMaxArrayGap), 1}};
+    }
+    const auto elements = [&tree] {
+        std::size_t count = 0;
+        for (const auto& [name, list] : tree.asObject()) count += list.size();
+        return count;
+    };
+    DatModule::updateUserDataServer(tree, delta);
+    EXPECT_LE(elements(), DatModule::kMaxGapNullsPerDelta + 2 * lists);
+    EXPECT_EQ(tree["list00"].size(), DatModule::kMaxArrayGap + 1);
+    // The bound is on each delta: the next one fills the rest.
+    DatModule::updateUserDataServer(tree, delta);
+    EXPECT_EQ(elements(), lists * (DatModule::kMaxArrayGap + 1));
 }
 
 TEST_F(PlayerData, BroadcastsQueueOldestFirst) {

@@ -190,6 +190,34 @@ TEST_F(Protocol, OfTwoExchangesThatFailInARowTheTitleSaysTheLater) {
     EXPECT_FALSE(isShown("NUIAlert"));
 }
 
+TEST_F(Protocol, AReplyPastItsBoundAsItArrivesOrOnceUnpackedIsRefusedUnread) {
+    constexpr std::size_t most = NetModule::kMaxReplyBytes;
+    // A long text in the response, so that the reply is one that a screen would read.
+    const auto replyOf = [](std::size_t bytes) {
+        const std::string start = R"({"result":[{"data":{"result":1,"note":")";
+        const std::string end = R"("}}]})";
+        return start + std::string(bytes - start.size() - end.size(), 'x') + end;
+    };
+    const struct {
+        std::size_t bytes;
+        BodyPacking packing;
+        bool read;
+    } cases[] = {
+        {most - 64, BodyPacking::Stored, true},
+        {most, BodyPacking::Stored, false},
+        {most, BodyPacking::Compressed, true},
+        {most + 1, BodyPacking::Compressed, false},
+    };
+    for (const auto& [bytes, packing, read] : cases) {
+        exchange(HttpFault::replyWith(wrapBody(replyOf(bytes), aesEncrypt, packing).value()));
+        EXPECT_EQ(std::exchange(screen->results, {}), std::vector<bool>(read ? 1 : 0, true)) << bytes;
+        EXPECT_EQ(alertText(), read ? "" : text("warning_systemerror")) << bytes;
+        EXPECT_EQ(returnsToTitle(), !read) << bytes;
+        // The title keeps the alert until it is answered.
+        if (!read) tap("NUIAlert #m_pMenuItemButtonOK");
+    }
+}
+
 TEST_F(Protocol, WithoutTheCipherNothingLeavesInTheClear) {
     allowAssertions();
     java().replace("encrypt", std::nullopt);

@@ -39,6 +39,26 @@ TEST_F(Tables, AReloadKeepsATableWhoseFileIsBrokenOrGone) {
     EXPECT_TRUE(FileFinder::shared().missing().empty());
 }
 
+TEST_F(Tables, AFileIsReadWholeAndOnlyWhiteSpaceMayFollowItsValue) {
+    using namespace std::string_literals;
+    const TempFolder folder;
+    const std::pair<std::string, JsonValue> cases[] = {
+        {"123", 123},
+        {" {\"a\":1}\r\n\t ", JsonObject{{"a", 1}}},
+        {"123\0"s, "as before"},
+        {"123\0garbage"s, "as before"},
+        {"{\"a\":1}\0\0"s, "as before"},
+        {"123 x", "as before"},
+        {"[1]]", "as before"},
+    };
+    for (const auto& [text, read] : cases) {
+        ASSERT_TRUE(writeFileAtomically(folder / "table.json", text));
+        JsonValue out = "as before";
+        EXPECT_EQ(DatModule::loadJsonFile(folder / "table.json", out), read != "as before") << text;
+        EXPECT_EQ(out, read) << text;
+    }
+}
+
 TEST_F(Tables, DownloadedTextsWinOverBuiltInOnesAndTheKeyIsTheLastResort) {
     data().localstring = table(R"([{"string_id":"both","string_en":"built in"},
                                    {"string_id":"local","string_en":"only here"}])",

@@ -12,6 +12,7 @@ TEST(JsonValue, WritesWhatItReadInItsOneForm) {
         {R"("q\"\\\n\u0001\u5173")", R"("q\"\\\n\u0001关")"},
         {"[2.0,-0.25]", "[2.0,-0.25]"},
         {"[2147483647,-2147483648,2147483648]", "[2147483647,-2147483648,2147483648.0]"},
+        {" \t\r\n123 \t\r\n", "123"},
     };
     for (const auto& [text, written] : cases) {
         const JsonValue value = JsonValue::parse(text).value_or("unreadable");
@@ -27,9 +28,13 @@ TEST(JsonValue, AWholeNumberOfAnyLengthBecomesADoubleAndSurvivesWriting) {
 }
 
 TEST(JsonValue, RefusesMalformedTextsWithAReason) {
+    using namespace std::string_literals;
     const std::string tooDeep = std::string(100'000, '[') + std::string(100'000, ']');
-    for (const std::string& text : std::vector<std::string>{"", "{", "[1,]", "{'a':1}", "01", "1 2", "nul",
-                                                            "\"\xff\"", "1e999", tooDeep}) {
+    const std::vector<std::string> texts = {
+        "", "{", "[1,]", "{'a':1}", "01", "1 2", "nul", "\"\xff\"", "1e999", tooDeep,
+        // Only white space may follow the value, and a NUL byte is none.
+        "123\0"s, "{}\0"s, "1\0002"s, "\"a\"\0 "s, "1 x", "[1]]", "1,", "true\f", "1\xc2\xa0", "\"a\0b\""s};
+    for (const std::string& text : texts) {
         std::string reason;
         EXPECT_FALSE(JsonValue::parse(text, &reason)) << text.substr(0, 20);
         EXPECT_NE(reason, "");

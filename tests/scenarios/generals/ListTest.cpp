@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "Classes/Manager/GamePlayerMgr.h"
 #include "Classes/Scenes/Samuri/DragMenu.h"
 #include "Classes/Scenes/Samuri/SamuriSorting.h"
@@ -185,6 +187,28 @@ TEST_F(Generals, AReplyWithoutTheGeneralsRecordLeavesHimAsHeWas) {
     traffic.spoil("samurai.lock", editResponse([](JsonValue& response) { response.erase("base_data"); }));
     tap("#onPressLockSamuri");
     EXPECT_EQ(shown().getLv(), 8);
+}
+
+TEST_F(Generals, AReplyThatStretchesAListStopsAtItsBoundAndTheRestOfItsDeltaApplies) {
+    constexpr std::size_t gap = DatModule::kMaxArrayGap;
+    open(LAYER_ID_SAMURILIST);
+    choose(402);
+    // One reply leaves a list in the tree; the next names zero-padded keys, each a whole gap past the last.
+    traffic.spoil("samurai.lock",
+                  editResponse([](JsonValue& response) { response["base_data"]["notes"] = JsonArray{0}; }));
+    tap("#onPressLockSamuri");
+    traffic.spoil("samurai.unlock", editResponse([](JsonValue& response) {
+                      JsonValue& notes = response["base_data"]["notes"];
+                      for (std::size_t index = gap; index <= 30 * gap; index += gap) {
+                          notes[fmt::format("{:010}", index)] = 1;
+                      }
+                  }));
+    tap("#onPressLockSamuri");
+
+    EXPECT_EQ(data("notes").size(), 9 * gap + 1);
+    EXPECT_EQ(textOf("#m_IsLockBtnLable"), text("status_lock"));
+    DatModule::sharedDatModule().userData.erase("notes");
+    expectInStep();
 }
 
 TEST_F(Generals, TheHandbookShowsTheFacesOfThoseEverOwned) {
