@@ -16,6 +16,7 @@ namespace {
 constexpr std::array<const char*, kPositions> kFrontFirst = {"2", "1", "3", "5", "4", "6"};
 constexpr std::array<const char*, kPositions> kBackFirst = {"5", "4", "6", "2", "1", "3"};
 
+constexpr std::string_view kHealth = "hp";
 constexpr int kBroadcastGeneralWon = 6;
 constexpr int kNewsworthyRarity = 4;
 
@@ -82,13 +83,16 @@ Army armyOf(const Player& player, const JsonValue& formation) {
     return army;
 }
 
-JsonValue makeEnemy(World& world, int sid, int level, int strength) {
+JsonValue makeEnemy(World& world, int sid, int level, int strength, int health) {
     JsonValue general = makeGeneral(world, sid, level);
     const int ranks = general.get("max_evorank").asInt();
     for (int rank = 1; rank <= ranks && general.get("level").asInt() < level; ++rank) {
         general = makeGeneral(world, sid, level, rank);
     }
-    for (const Stat& stat : kStats) general[stat.value] = general.get(stat.value).asInt() * strength / 100;
+    for (const Stat& stat : kStats) {
+        const int percent = stat.value == kHealth ? health : strength;
+        general[stat.value] = general.get(stat.value).asInt() * percent / 100;
+    }
     general["max_hp"] = general.get("hp");
     return general;
 }

@@ -19,8 +19,12 @@ struct Army {
 // The player's generals in a formation that is stored, or that checkedFormation() has passed.
 Army armyOf(const Player& player, const JsonValue& formation);
 
-// A general of nobody's, evolved as far as the level takes, with that percentage of its values.
-JsonValue makeEnemy(World& world, int sid, int level, int strength = 100);
+// A general of nobody's, evolved as far as the level takes, with those percentages of its health and of its
+// other values.
+JsonValue makeEnemy(World& world, int sid, int level, int strength, int health);
+inline JsonValue makeEnemy(World& world, int sid, int level, int strength = 100) {
+    return makeEnemy(world, sid, level, strength, strength);
+}
 // Up to six of them: foot and cavalry take the front, the others the back, the first of each the middle.
 Army drawUp(World& world, const std::vector<JsonValue>& enemies);
 

@@ -67,7 +67,8 @@ Army dealArmy(World& world, const Row& stage, int step) {
     }
     std::vector<JsonValue> enemies;
     for (const int sid : sids) {
-        enemies.push_back(makeEnemy(world, sid, stage.number("stagelevel"), stage.number("strength")));
+        enemies.push_back(makeEnemy(world, sid, stage.number("stagelevel"), stage.number("strength"),
+                                    stage.number("health")));
     }
     return drawUp(world, enemies);
 }

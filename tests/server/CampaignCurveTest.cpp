@@ -1,5 +1,11 @@
 // Plays the stage table by the real rules, to keep it on a curve that can be climbed.
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "server/battle/Armies.h"
 #include "server/battle/Road.h"
+#include "server/core/World.h"
 #include "server/rules/Generals.h"
 #include "server/rules/Goods.h"
 #include "server/rules/Teams.h"
@@ -16,15 +22,61 @@ JsonValue enlist(Player& player, const std::vector<int>& sids, int level = 1, in
     return formation;
 }
 
+using Record = std::function<void(int step, const JsonValue& battle)>;
+
 // Walks the whole stage; false at the first defeat.
-bool clears(Player& player, const Row& stage, const JsonValue& formation) {
+bool clears(Player& player, const Row& stage, const JsonValue& formation, const Record& record = {}) {
     player.tree["stage"][stage.text("id")]["step"] = 0;
     for (int step = 1; step <= stage.number("block"); ++step) {
         grant(player, {kStaminaPoint, stage.number("persp")});
         if (walkStep(player, stage, step).get("event") != static_cast<int>(StepEvent::Enemy)) continue;
-        if (fightStep(player, stage, step, formation).get("result")["status"] != 1) return false;
+        const JsonValue battle = fightStep(player, stage, step, formation);
+        if (record) record(step, battle);
+        if (battle.get("result")["status"] != 1) return false;
     }
     return true;
+}
+
+// Everyone standing acts once in a round, so a round is over when someone who has acted acts again.
+int roundsOf(const JsonValue& battle) {
+    int rounds = 0;
+    std::set<int> acted;
+    for (const JsonValue& turn : battle.get("run").asArray()) {
+        const int actor = turn.get("u")[0][0].asInt();
+        if (rounds == 0 || acted.contains(actor)) {
+            ++rounds;
+            acted.clear();
+        }
+        acted.insert(actor);
+    }
+    return rounds;
+}
+
+// Health times the stronger of attack and wisdom, each summed over the army: on the road as many come on
+// average as the stage draws, on the last step every one of them.
+double mightOf(World& world, const Row& stage, const std::vector<int>& sids, double count) {
+    double health = 0;
+    double force = 0;
+    for (const int sid : sids) {
+        const JsonValue enemy = makeEnemy(world, sid, stage.number("stagelevel"), stage.number("strength"),
+                                          stage.number("health"));
+        health += enemy["hp"].asInt();
+        force += std::max(enemy["atk"].asInt(), enemy["int"].asInt());
+    }
+    const double share = count / static_cast<double>(sids.size());
+    return health * share * force * share;
+}
+
+double roadMight(World& world, const Row& stage) {
+    const int most = stage.number("armysize");
+    return mightOf(world, stage, stage.numbers("troops"), most == 1 ? 1 : most - 0.5);
+}
+
+double lastMight(World& world, const Row& stage) {
+    std::vector<int> sids = stage.numbers("guards");
+    std::erase(sids, 0);
+    sids.push_back(stage.number("lastbossid"));
+    return mightOf(world, stage, sids, static_cast<double>(sids.size()));
 }
 
 void evolveThoseAtTheirLimit(Player& player, const JsonValue& formation) {
@@ -45,6 +97,73 @@ protected:
         server.actAs(client.uid, [&game](Call& call) { game(call.player, call.world.table("stagelist")); });
     }
 };
+
+// The tutorial leaves a new player with his kingdom's general, strengthened once, and one more: the soldier
+// that he started with, or the general that his first draw brought, which is never below three stars.
+TEST_F(CampaignCurve, ANewPlayersTeamWinsEachFightOfTheFirstChapterInTwoToFourRounds) {
+    static constexpr int kLeaderLevel = 3;
+    static constexpr int kWalks = 20;
+    static constexpr int kFirstDraw = 207;
+    play([](Player& player, const Table& stages) {
+        const int starter = player.generals().begin()->second["sid"].asInt();
+        for (const Row& area : player.world().table("areabase").rows()) {
+            for (const int second : {starter, kFirstDraw}) {
+                std::map<std::pair<int, int>, std::vector<int>> rounds;  // by stage and step
+                int fights = 0;
+                int oneRoundFights = 0;
+                for (int walk = 0; walk < kWalks; ++walk) {
+                    JsonValue formation = emptyFormation();
+                    formation["1"] = addGeneral(player, second);
+                    formation["2"] = addGeneral(player, area.number("startwj"), kLeaderLevel);
+                    for (const Row& stage : stages.rows()) {
+                        if (stage.number("stagetype") != 1 || stage.number("chapter") != 1) continue;
+                        const bool cleared =
+                            clears(player, stage, formation, [&](int step, const JsonValue& battle) {
+                                rounds[{stage.id(), step}].push_back(roundsOf(battle));
+                                ++fights;
+                                oneRoundFights += roundsOf(battle) == 1;
+                            });
+                        ASSERT_TRUE(cleared) << area.id() << " " << second << " " << stage.id();
+                    }
+                }
+                for (auto& [fight, counts] : rounds) {
+                    std::ranges::nth_element(counts, counts.begin() + counts.size() / 2);
+                    const int typical = counts[counts.size() / 2];
+                    EXPECT_TRUE(typical >= 2 && typical <= 4)
+                        << area.id() << " " << second << " " << fight.first << " step " << fight.second
+                        << ": " << typical;
+                }
+                // A skill that strikes a whole row may yet leave nobody standing after the first round.
+                EXPECT_LT(oneRoundFights * 10, fights) << area.id() << " " << second;
+            }
+        }
+    });
+}
+
+TEST_F(CampaignCurve, EveryStageEndsWithANamedGeneral) {
+    play([](Player& player, const Table& stages) {
+        for (const Row& stage : stages.rows()) {
+            if (stage.number("stagetype") == 0) continue;
+            const Row last = player.world().table("wjbase").at(stage.number("lastbossid"));
+            EXPECT_FALSE(last.number("area") == 0 && last.number("rare") == 1)
+                << stage.id() << " ends with a soldier";
+        }
+    });
+}
+
+TEST_F(CampaignCurve, EachStoryStageIsMightierThanTheOneBefore) {
+    play([](Player& player, const Table& stages) {
+        const Row* before = nullptr;
+        for (const Row& stage : stages.rows()) {
+            if (stage.number("stagetype") != 1) continue;
+            if (before) {
+                EXPECT_GE(roadMight(player.world(), stage), roadMight(player.world(), *before)) << stage.id();
+                EXPECT_GE(lastMight(player.world(), stage), lastMight(player.world(), *before)) << stage.id();
+            }
+            before = &stage;
+        }
+    });
+}
 
 TEST_F(CampaignCurve, AnyGeneralThatANewPlayerStartsWithWinsTheFirstStageAlone) {
     play([](Player& player, const Table& stages) {
