@@ -1,4 +1,5 @@
 #include "Classes/Manager/ChannelEvents.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Stage.h"
 #include "tests/support/Scenario.h"
@@ -80,6 +81,20 @@ TEST_F(Channel, PayReportsOnlyWhatTheServerTookAndSaysSo) {
         EXPECT_THAT(channelSheet(), IsEmpty());
     }
     EXPECT_EQ(traffic.requests("/pay_melka.php").back().body, "order_id=12&amount=6");
+}
+
+TEST_F(Channel, TheSheetDimsTheGameBehindIt) {
+    show(create<ColorLayer>(Color{200, 180, 160}));
+    // Above the panel, which rises from the bottom edge; the frame's rows run from the top.
+    const auto behindTheSheet = [this] { return picture().at(10, 10); };
+    const Color game = behindTheSheet();
+    recharge("6", "12");
+    const Color dimmed = behindTheSheet();
+    for (const auto& [before, after] :
+         {std::pair<int, int>(game.r, dimmed.r), {game.g, dimmed.g}, {game.b, dimmed.b}}) {
+        EXPECT_LT(after, before * 0.6) << "the game is dimmed";
+        EXPECT_GT(after, before * 0.25) << "and still shows through";
+    }
 }
 
 // A game's layer at the front of the game's touch order.
