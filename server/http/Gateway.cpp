@@ -96,7 +96,7 @@ JsonValue answerCalls(Realm& realm, const Sender& sender, const JsonArray& calls
 }
 
 bool isListOfCalls(const JsonValue& calls) {
-    return calls.isArray() &&
+    return calls.isArray() && calls.asArray().size() <= kMaxCallsInBatch &&
            std::ranges::all_of(calls.asArray(), [](const JsonValue& call) { return call[0].isString(); });
 }
 
@@ -121,7 +121,9 @@ JsonValue answerEnvelope(Realm& realm, const JsonValue& envelope) {
 }  // namespace
 
 std::string answerBatch(Realm& realm, std::string_view body) {
-    const auto envelope = JsonValue::parse(unwrapBody(body, aesDecrypt).value_or(""));
+    std::string text = unwrapBody(body, aesDecrypt, kMaxBatchText).value_or("");
+    if (text.size() > kMaxBatchText) text.clear();
+    const auto envelope = JsonValue::parse(text);
     const std::string reply = answerEnvelope(realm, envelope.value_or(JsonValue())).toCompact();
     const auto packing = reply.size() >= kCompressFromSize ? BodyPacking::Compressed : BodyPacking::Stored;
     return wrapBody(reply, aesEncrypt, packing).value();
