@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 #include "base/BodyContainer.h"
 #include "base/Crypto.h"
@@ -11,11 +12,14 @@
 #include "server/core/Delta.h"
 #include "server/core/Realm.h"
 #include "server/rules/Players.h"
+#include "server/store/SecretHashes.h"
 
 namespace tarvo::server {
 namespace {
 
 constexpr std::size_t kCompressFromSize = 1024;
+// A form needs one hash, or two when another request makes the account between its runs.
+constexpr int kMaxFormRuns = 4;
 
 struct Sender {
     std::string sid;
@@ -132,13 +136,22 @@ std::string answerBatch(Realm& realm, std::string_view body) {
 std::string answerForm(Realm& realm, const std::string& path, const std::string& baseUrl,
                        std::string_view body) {
     Log::debug("server: {}", path);
-    try {
-        World world(realm);
-        JsonValue data = realm.services.forms.at(path)(FormPost{world, baseUrl, decodeForm(body)});
-        world.commit();
-        return response(true, std::move(data)).toCompact();
-    } catch (const Refusal& refusal) {
-        return refusalResponse(path, refusal).toCompact();
+    const auto form = realm.services.forms.at(path);
+    const auto fields = decodeForm(body);
+    SecretHashes hashes;
+    for (int run = 1;; ++run) {
+        try {
+            World world(realm);
+            JsonValue data = form(FormPost{world, hashes, baseUrl, fields});
+            world.commit();
+            return response(true, std::move(data)).toCompact();
+        } catch (const Refusal& refusal) {
+            return refusalResponse(path, refusal).toCompact();
+        } catch (const SecretHashes::Unhashed&) {
+            // The world has been let go by now; the next run finds the hash.
+            if (run == kMaxFormRuns) throw std::runtime_error("the accounts of " + path + " kept changing");
+            hashes.workOutMissing();
+        }
     }
 }
 
