@@ -41,15 +41,16 @@ FormFields signedFields(const std::string& name, const std::string& password) {
     return {{"sig", clientSignature("02:00")}, {"uuid", "02:00"}, {"username", name}, {"password", password}};
 }
 
-// A server whose password checks take a second or more, long enough for other requests to meet them. The
-// listener has four threads, so a test keeps to four requests at a time.
+// A server whose password checks are slow enough for other requests to meet them. The listener has four
+// threads and the test client waits five seconds for a reply, so a test keeps to four requests at a time and
+// to hashes of a second or so.
 class SlowHashes : public testing::Test {
 protected:
-    static constexpr int kSlowRounds = 3'000'000;
+    explicit SlowHashes(int rounds) : server(slowOptions(home, rounds)), client(server.port()) {}
 
-    static ServerOptions slowOptions(const TempFolder& home) {
+    static ServerOptions slowOptions(const TempFolder& home, int rounds) {
         ServerOptions options = testOptions(home);
-        options.hashRounds = kSlowRounds;
+        options.hashRounds = rounds;
         return options;
     }
 
@@ -65,11 +66,21 @@ protected:
     }
 
     TempFolder home;
-    LocalServer server{slowOptions(home)};
-    TestClient client{server.port()};
+    LocalServer server;
+    TestClient client;
 };
 
-TEST_F(SlowHashes, APasswordGuessHoldsUpNoOtherPlayer) {
+// A hash takes about 1.4 s here, seven times the wait before the other player's call.
+struct PasswordGuesses : SlowHashes {
+    PasswordGuesses() : SlowHashes(3'000'000) {}
+};
+
+// Long enough that logins sent at once have all read the store before any of them writes to it.
+struct MeetingLogins : SlowHashes {
+    MeetingLogins() : SlowHashes(1'000'000) {}
+};
+
+TEST_F(PasswordGuesses, HoldUpNoOtherPlayer) {
     client.form("/register.php", signedFields("liu", "right"));
     client.enter("player");
 
@@ -83,13 +94,13 @@ TEST_F(SlowHashes, APasswordGuessHoldsUpNoOtherPlayer) {
         });
     }
     // Long enough for the guesses to reach their hashes, and far short of what one hash takes.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(client.call("player.init")["result"], 1);
     EXPECT_EQ(answered, 0) << "the call waited for a guess";
     for (std::thread& guesser : guessers) guesser.join();
 }
 
-TEST_F(SlowHashes, LoginsThatMeetOverANewAccountMakeItOnce) {
+TEST_F(MeetingLogins, MakeANewAccountOnce) {
     const FormFields channel{{"uid", "zhang"}, {"session_id", "secret of zhang"}};
     const std::vector<JsonValue> replies = postAtOnce({{"/login_melka.php", channel},
                                                        {"/login_melka.php", channel},
