@@ -149,8 +149,8 @@ std::string answerForm(Realm& realm, const std::string& path, const std::string&
             return refusalResponse(path, refusal).toCompact();
         } catch (const SecretHashes::Unhashed&) {
             // The world has been let go by now; the next run finds the hash.
-            if (run == kMaxFormRuns) throw std::runtime_error("the accounts of " + path + " kept changing");
-            hashes.workOutMissing();
+            if (run == kMaxFormRuns || !hashes.workOutMissing())
+                throw std::runtime_error("the accounts of " + path + " kept changing");
         }
     }
 }
