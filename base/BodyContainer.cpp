@@ -41,9 +41,9 @@ std::optional<Header> parseHeader(std::string_view text) {
                   static_cast<std::uint32_t>(std::strtoull(fields[3].c_str(), nullptr, 10))};
 }
 
-std::optional<std::string> unpack(const Header& header, std::string_view packed) {
+std::optional<std::string> unpack(const Header& header, std::string_view packed, std::size_t limit) {
     if (header.length < 0 || static_cast<std::size_t>(header.length) > packed.size()) return std::nullopt;
-    auto payload = inflateBytes(packed.substr(0, header.length));
+    auto payload = inflateBytes(packed.substr(0, header.length), limit);
     if (!payload || crc32Of(*payload) != header.crc) return std::nullopt;
     return payload;
 }
@@ -64,7 +64,8 @@ std::optional<std::string> wrapBody(std::string_view payload, const BodyCipher& 
     return iv + *cipherText;
 }
 
-std::optional<std::string> unwrapBody(std::string_view body, const BodyCipher& decrypt) {
+std::optional<std::string> unwrapBody(std::string_view body, const BodyCipher& decrypt,
+                                      std::size_t inflatedLimit) {
     if (body.size() <= kIvSize) return std::nullopt;
     const auto deciphered = decrypt(body.substr(kIvSize), build::kCipherKey, body.substr(0, kIvSize));
     if (!deciphered || deciphered->size() <= kHeaderSize) return std::nullopt;
@@ -72,7 +73,7 @@ std::optional<std::string> unwrapBody(std::string_view body, const BodyCipher& d
     const std::string_view plain = *deciphered;
     const auto header = parseHeader(plain.substr(0, kHeaderSize));
     if (!header) return std::nullopt;
-    if (header->compressed) return unpack(*header, plain.substr(kHeaderSize));
+    if (header->compressed) return unpack(*header, plain.substr(kHeaderSize), inflatedLimit);
     return std::string(plain.substr(kHeaderSize));
 }
 

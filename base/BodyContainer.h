@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/Compression.h"
+
 namespace tarvo {
 
 // One direction of the cipher, such as aesEncrypt; gives nothing when it fails.
@@ -17,8 +19,10 @@ enum class BodyPacking { Stored, Compressed };
 // Uses the build's key and a fresh IV. Nothing when the cipher fails.
 std::optional<std::string> wrapBody(std::string_view payload, const BodyCipher& encrypt,
                                     BodyPacking packing = BodyPacking::Stored);
-// The payload; nothing for a body that does not undo cleanly.
-std::optional<std::string> unwrapBody(std::string_view body, const BodyCipher& decrypt);
+// The payload; nothing for a body that does not undo cleanly, or whose compressed payload unpacks to more
+// than the limit.
+std::optional<std::string> unwrapBody(std::string_view body, const BodyCipher& decrypt,
+                                      std::size_t inflatedLimit = kMaxInflatedSize);
 
 // The "sig" of a request batch's data text, and of the account forms of a device.
 std::string batchSignature(std::string_view data);

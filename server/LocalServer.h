@@ -22,6 +22,8 @@ struct ServerOptions {
     bool noChannel = false;  // reject the channel's login
     // For tests: cheap password hashes, and commits that do not wait for the disk.
     bool throwaway = false;
+    // Rounds of the hash of a new account's secret, for a test that needs other than the default.
+    std::optional<int> hashRounds;
 };
 
 class LocalServer {

@@ -11,12 +11,14 @@ namespace tarvo::server {
 
 class Call;
 class Player;
+class SecretHashes;
 class World;
 
 // A plain form post. Nothing about its sender has been checked.
 struct FormPost {
     World& world;
-    std::string baseUrl;  // this server as the sender reached it, without a closing slash
+    SecretHashes& hashes;  // the slow ones, worked out between runs of the form
+    std::string baseUrl;   // this server as the sender reached it, without a closing slash
     std::map<std::string, std::string> fields;
 
     // Empty when it is missing.

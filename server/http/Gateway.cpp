@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 #include "base/BodyContainer.h"
 #include "base/Crypto.h"
@@ -11,11 +12,14 @@
 #include "server/core/Delta.h"
 #include "server/core/Realm.h"
 #include "server/rules/Players.h"
+#include "server/store/SecretHashes.h"
 
 namespace tarvo::server {
 namespace {
 
 constexpr std::size_t kCompressFromSize = 1024;
+// A form needs one hash, or two when another request makes the account between its runs.
+constexpr int kMaxFormRuns = 4;
 
 struct Sender {
     std::string sid;
@@ -96,7 +100,7 @@ JsonValue answerCalls(Realm& realm, const Sender& sender, const JsonArray& calls
 }
 
 bool isListOfCalls(const JsonValue& calls) {
-    return calls.isArray() &&
+    return calls.isArray() && calls.asArray().size() <= kMaxCallsInBatch &&
            std::ranges::all_of(calls.asArray(), [](const JsonValue& call) { return call[0].isString(); });
 }
 
@@ -121,7 +125,9 @@ JsonValue answerEnvelope(Realm& realm, const JsonValue& envelope) {
 }  // namespace
 
 std::string answerBatch(Realm& realm, std::string_view body) {
-    const auto envelope = JsonValue::parse(unwrapBody(body, aesDecrypt).value_or(""));
+    std::string text = unwrapBody(body, aesDecrypt, kMaxBatchText).value_or("");
+    if (text.size() > kMaxBatchText) text.clear();
+    const auto envelope = JsonValue::parse(text);
     const std::string reply = answerEnvelope(realm, envelope.value_or(JsonValue())).toCompact();
     const auto packing = reply.size() >= kCompressFromSize ? BodyPacking::Compressed : BodyPacking::Stored;
     return wrapBody(reply, aesEncrypt, packing).value();
@@ -130,13 +136,22 @@ std::string answerBatch(Realm& realm, std::string_view body) {
 std::string answerForm(Realm& realm, const std::string& path, const std::string& baseUrl,
                        std::string_view body) {
     Log::debug("server: {}", path);
-    try {
-        World world(realm);
-        JsonValue data = realm.services.forms.at(path)(FormPost{world, baseUrl, decodeForm(body)});
-        world.commit();
-        return response(true, std::move(data)).toCompact();
-    } catch (const Refusal& refusal) {
-        return refusalResponse(path, refusal).toCompact();
+    const auto form = realm.services.forms.at(path);
+    const auto fields = decodeForm(body);
+    SecretHashes hashes;
+    for (int run = 1;; ++run) {
+        try {
+            World world(realm);
+            JsonValue data = form(FormPost{world, hashes, baseUrl, fields});
+            world.commit();
+            return response(true, std::move(data)).toCompact();
+        } catch (const Refusal& refusal) {
+            return refusalResponse(path, refusal).toCompact();
+        } catch (const SecretHashes::Unhashed&) {
+            // The world has been let go by now; the next run finds the hash.
+            if (run == kMaxFormRuns || !hashes.workOutMissing())
+                throw std::runtime_error("the accounts of " + path + " kept changing");
+        }
     }
 }
 

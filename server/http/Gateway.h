@@ -1,12 +1,18 @@
 // Turns the bodies of requests into the bodies of their replies, a transaction for each call or form.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace tarvo::server {
 
 struct Realm;
+
+// The game sends one call at a time, in a text of a few hundred bytes; a batch past either bound is refused
+// whole, before any of its calls runs. A compressed text is held to the same size once unpacked.
+inline constexpr std::size_t kMaxCallsInBatch = 16;
+inline constexpr std::size_t kMaxBatchText = std::size_t{1} << 20;
 
 // An "err_id": the client shows the text "err_id_<n>" and returns to the title.
 enum class Fault {

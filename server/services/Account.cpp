@@ -39,16 +39,21 @@ Credentials signedCredentials(const FormPost& post) {
     return {AccountKind::Password, post.field("username"), post.field("password")};
 }
 
-int openAccount(World& world, const Credentials& given) {
+int hashRounds(const ServerOptions& options) {
+    return options.hashRounds.value_or(options.throwaway ? kThrowawayHashRounds : kHashRounds);
+}
+
+int openAccount(const FormPost& post, const Credentials& given) {
     require(isFit(given.name) && isFit(given.secret), kUnfitCredentials);
-    const int uid = newPlayer(world, world.startingPlayer()).uid();
-    world.logins().addAccount(given.kind, given.name, given.secret, uid,
-                              world.options().throwaway ? kThrowawayHashRounds : kHashRounds);
+    // Hashed before the player is made, so that a run that stops for the hash has drawn no dice.
+    const StoredSecret secret = post.hashes.fresh(given.secret, hashRounds(post.world.options()));
+    const int uid = newPlayer(post.world, post.world.startingPlayer()).uid();
+    post.world.logins().addAccount(given.kind, given.name, secret, uid);
     return uid;
 }
 
-int authenticate(World& world, const Credentials& given, ErrorCode otherwise) {
-    const auto uid = world.logins().authenticate(given.kind, given.name, given.secret);
+int authenticate(const FormPost& post, const Credentials& given, ErrorCode otherwise) {
+    const auto uid = post.world.logins().authenticate(given.kind, given.name, given.secret, post.hashes);
     if (!uid) refuse(otherwise);
     return *uid;
 }
@@ -78,11 +83,11 @@ JsonValue route(const FormPost& post) {
 JsonValue signUp(const FormPost& post) {
     const Credentials given = signedCredentials(post);
     require(!post.world.logins().hasAccount(given.kind, given.name), kAccountExists);
-    return welcome(post, openAccount(post.world, given));
+    return welcome(post, openAccount(post, given));
 }
 
 JsonValue logIn(const FormPost& post) {
-    return welcome(post, authenticate(post.world, signedCredentials(post), kWrongPassword));
+    return welcome(post, authenticate(post, signedCredentials(post), kWrongPassword));
 }
 
 // There is no real channel to ask, so a channel uid belongs to the secret that it first came with.
@@ -91,7 +96,7 @@ JsonValue logInThroughChannel(const FormPost& post) {
     require(!world.options().noChannel, kChannelRejected);
     const Credentials given{AccountKind::Channel, post.field("uid"), post.field("session_id")};
     const bool known = world.logins().hasAccount(given.kind, given.name);
-    return welcome(post, known ? authenticate(world, given, kChannelRejected) : openAccount(world, given));
+    return welcome(post, known ? authenticate(post, given, kChannelRejected) : openAccount(post, given));
 }
 
 JsonValue enterGameServer(const FormPost& post) {

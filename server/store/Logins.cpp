@@ -6,7 +6,6 @@
 namespace tarvo::server {
 namespace {
 
-constexpr std::size_t kSaltSize = 16;
 constexpr std::size_t kKeySize = 24;
 constexpr int kLoginsKept = 4;
 
@@ -25,18 +24,17 @@ bool Logins::hasAccount(AccountKind kind, std::string_view name) {
                 .empty();
 }
 
-void Logins::addAccount(AccountKind kind, std::string_view name, std::string_view secret, int uid,
-                        int hashRounds) {
-    const std::string salt = hexText(secureRandomBytes(kSaltSize));
+void Logins::addAccount(AccountKind kind, std::string_view name, const StoredSecret& secret, int uid) {
     m_database.run("INSERT INTO accounts (kind, name, uid, salt, rounds, hash) VALUES (?, ?, ?, ?, ?, ?)",
-                   {nameOf(kind), name, uid, salt, hashRounds, slowHashText(secret, salt, hashRounds)});
+                   {nameOf(kind), name, uid, secret.salt, secret.rounds, secret.hash});
 }
 
-std::optional<int> Logins::authenticate(AccountKind kind, std::string_view name, std::string_view secret) {
+std::optional<int> Logins::authenticate(AccountKind kind, std::string_view name, std::string_view secret,
+                                        SecretHashes& hashes) {
     const JsonValue row = m_database.first(
         "SELECT uid, salt, rounds, hash FROM accounts WHERE kind = ? AND name = ?", {nameOf(kind), name});
     if (row.isNull()) return std::nullopt;
-    const std::string hash = slowHashText(secret, row[1].asString(), row[2].asInt());
+    const std::string hash = hashes.hashOf(secret, row[1].asString(), row[2].asInt());
     if (!secretsEqual(hash, row[3].asString())) return std::nullopt;
     return row[0].asInt();
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/JsonValue.h"
+#include "server/store/SecretHashes.h"
 
 namespace tarvo::server {
 
@@ -27,10 +28,11 @@ public:
     explicit Logins(Database& database) : m_database(database) {}
 
     bool hasAccount(AccountKind kind, std::string_view name);
-    void addAccount(AccountKind kind, std::string_view name, std::string_view secret, int uid,
-                    int hashRounds);
-    // The account's uid; nothing for an unknown name or a wrong secret.
-    std::optional<int> authenticate(AccountKind kind, std::string_view name, std::string_view secret);
+    void addAccount(AccountKind kind, std::string_view name, const StoredSecret& secret, int uid);
+    // The account's uid; nothing for an unknown name or a wrong secret. Throws SecretHashes::Unhashed until
+    // the hash of the secret with the account's salt is known.
+    std::optional<int> authenticate(AccountKind kind, std::string_view name, std::string_view secret,
+                                    SecretHashes& hashes);
 
     // Returns the new login's key. A player keeps only the latest few logins.
     std::string open(LoginKind kind, int uid);

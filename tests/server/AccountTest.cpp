@@ -1,6 +1,12 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <atomic>
+#include <chrono>
+#include <set>
+#include <thread>
+#include <vector>
+
 #include "base/BodyContainer.h"
 #include "base/BuildSettings.h"
 #include "base/Clock.h"
@@ -29,6 +35,90 @@ protected:
 
 JsonValue refused(int code) {
     return JsonObject{{"result", 0}, {"data", code}};
+}
+
+FormFields signedFields(const std::string& name, const std::string& password) {
+    return {{"sig", clientSignature("02:00")}, {"uuid", "02:00"}, {"username", name}, {"password", password}};
+}
+
+// A server whose password checks are slow enough for other requests to meet them. The listener has four
+// threads and the test client waits five seconds for a reply, so a test keeps to four requests at a time and
+// to hashes of a second or so.
+class SlowHashes : public testing::Test {
+protected:
+    explicit SlowHashes(int rounds) : server(slowOptions(home, rounds)), client(server.port()) {}
+
+    static ServerOptions slowOptions(const TempFolder& home, int rounds) {
+        ServerOptions options = testOptions(home);
+        options.hashRounds = rounds;
+        return options;
+    }
+
+    // Runs each post on a thread of its own, all at once, and gives the replies in the same order.
+    std::vector<JsonValue> postAtOnce(const std::vector<std::pair<std::string, FormFields>>& posts) {
+        std::vector<JsonValue> replies(posts.size());
+        std::vector<std::thread> threads;
+        for (std::size_t i = 0; i < posts.size(); ++i) {
+            threads.emplace_back([&, i] { replies[i] = client.form(posts[i].first, posts[i].second); });
+        }
+        for (std::thread& thread : threads) thread.join();
+        return replies;
+    }
+
+    TempFolder home;
+    LocalServer server;
+    TestClient client;
+};
+
+// A hash takes about 1.4 s here, seven times the wait before the other player's call.
+struct PasswordGuesses : SlowHashes {
+    PasswordGuesses() : SlowHashes(3'000'000) {}
+};
+
+// Long enough that logins sent at once have all read the store before any of them writes to it.
+struct MeetingLogins : SlowHashes {
+    MeetingLogins() : SlowHashes(1'000'000) {}
+};
+
+TEST_F(PasswordGuesses, HoldUpNoOtherPlayer) {
+    client.form("/register.php", signedFields("liu", "right"));
+    client.enter("player");
+
+    constexpr int kGuessers = 3;
+    std::atomic<int> answered = 0;
+    std::vector<std::thread> guessers;
+    for (int i = 0; i < kGuessers; ++i) {
+        guessers.emplace_back([this, &answered] {
+            EXPECT_EQ(client.form("/login.php", signedFields("liu", "wrong")), refused(15004));
+            ++answered;
+        });
+    }
+    // Long enough for the guesses to reach their hashes, and far short of what one hash takes.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(client.call("player.init")["result"], 1);
+    EXPECT_EQ(answered, 0) << "the call waited for a guess";
+    for (std::thread& guesser : guessers) guesser.join();
+}
+
+TEST_F(MeetingLogins, MakeANewAccountOnce) {
+    const FormFields channel{{"uid", "zhang"}, {"session_id", "secret of zhang"}};
+    const std::vector<JsonValue> replies = postAtOnce({{"/login_melka.php", channel},
+                                                       {"/login_melka.php", channel},
+                                                       {"/register.php", signedFields("guan", "one")},
+                                                       {"/register.php", signedFields("guan", "two")}});
+    const int zhang = replies[0]["data"]["player_data"]["uid"].asInt();
+    EXPECT_EQ(replies[1]["data"]["player_data"]["uid"], zhang);
+    const bool firstWon = replies[2]["result"] == 1;
+    const JsonValue& guanMade = replies[firstWon ? 2 : 3];
+    EXPECT_EQ(replies[firstWon ? 3 : 2], refused(15003));
+    const int guan = guanMade["data"]["player_data"]["uid"].asInt();
+
+    // Two new players and no more: no run that stopped for a hash left one behind.
+    const auto [low, high] = std::minmax(zhang, guan);
+    EXPECT_EQ(high, low + 1);
+    EXPECT_TRUE(server.playerTree(high + 1).isNull());
+    const JsonValue again = client.form("/login.php", signedFields("guan", firstWon ? "one" : "two"));
+    EXPECT_EQ(again["data"]["player_data"]["uid"], guan);
 }
 
 TEST_F(Accounts, APasswordLeadsBackToTheSamePlayerAndServer) {

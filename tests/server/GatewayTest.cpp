@@ -1,6 +1,8 @@
 #include "server/http/Gateway.h"
 
+#include "base/BodyContainer.h"
 #include "base/Clock.h"
+#include "base/Crypto.h"
 #include "server/core/Realm.h"
 #include "server/http/Listener.h"
 #include "server/rules/Energy.h"
@@ -97,6 +99,25 @@ TEST_F(Gateway, ABatchThatCannotBeTrustedChangesNothing) {
     thief.uid = client.uid;
     EXPECT_EQ(thief.send(thief.envelope(JsonArray(1, kMarch))), faultOf(Fault::UnknownSession));
     EXPECT_EQ(paid(), 0);
+}
+
+TEST_F(Gateway, ABatchPastItsBoundsIsRefusedWholeEvenWhenCompressed) {
+    const JsonValue most = client.send(client.envelope(JsonArray(kMaxCallsInBatch, kMarch)));
+    EXPECT_EQ(most["result"].asArray().size(), kMaxCallsInBatch);
+    EXPECT_EQ(paid(), 10 * static_cast<int>(kMaxCallsInBatch));
+    EXPECT_EQ(client.send(client.envelope(JsonArray(kMaxCallsInBatch + 1, kMarch))),
+              faultOf(Fault::GarbledRequest));
+    EXPECT_EQ(paid(), 10 * static_cast<int>(kMaxCallsInBatch));
+
+    // Spaces after the envelope make a text of any length that packs into a few kilobytes.
+    const auto sendPacked = [this](std::size_t textSize) {
+        std::string text = client.envelope(JsonArray(1, kMarch)).toCompact();
+        text.resize(textSize, ' ');
+        return client.sendBody(wrapBody(text, aesEncrypt, BodyPacking::Compressed).value());
+    };
+    EXPECT_EQ(sendPacked(kMaxBatchText)["result"][0]["data"]["result"], 1);
+    EXPECT_EQ(sendPacked(kMaxBatchText + 1), faultOf(Fault::GarbledRequest));
+    EXPECT_EQ(paid(), 10 * static_cast<int>(kMaxCallsInBatch + 1));
 }
 
 TEST_F(Gateway, AFaultEndsTheBatchAndKeepsTheCallsBeforeIt) {
