@@ -34,7 +34,8 @@ JsonArray requestHeader() {
 
 JsonValue readReply(const std::string& body) {
     if (body.size() <= NetModule::kMaxReplyBytes) {
-        const std::string text = PqCryptor::decryptDataToString(body);
+        // Held to the bound while it unpacks, so that a small packed reply cannot ask for a large text.
+        const std::string text = PqCryptor::decryptDataToString(body, NetModule::kMaxReplyBytes);
         if (text.size() <= NetModule::kMaxReplyBytes) return JsonValue::parse(text).value_or(nullptr);
     }
     Log::warning("Refused a reply of more than {} bytes", NetModule::kMaxReplyBytes);

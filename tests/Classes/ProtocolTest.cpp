@@ -12,6 +12,7 @@
 #include "engine/resources/UserSettings.h"
 #include "engine/scene/NotificationCenter.h"
 #include "engine/scene/Scene.h"
+#include "libs/others/AESCryptoiPhone/PqCryptor.h"
 #include "tests/support/Scenario.h"
 
 namespace tarvo {
@@ -215,6 +216,16 @@ TEST_F(Protocol, AReplyPastItsBoundAsItArrivesOrOnceUnpackedIsRefusedUnread) {
         EXPECT_EQ(returnsToTitle(), !read) << bytes;
         // The title keeps the alert until it is answered.
         if (!read) tap("NUIAlert #m_pMenuItemButtonOK");
+    }
+}
+
+// A few bytes of packed reply could otherwise ask for many times the bound before it is measured.
+TEST_F(Protocol, APackedReplyIsUnpackedNoFurtherThanItsBound) {
+    constexpr std::size_t most = NetModule::kMaxReplyBytes;
+    for (const std::size_t bytes : {most, most + 1}) {
+        const std::string text(bytes, ' ');
+        const std::string body = wrapBody(text, aesEncrypt, BodyPacking::Compressed).value();
+        EXPECT_EQ(PqCryptor::decryptDataToString(body, most), bytes <= most ? text : body) << bytes;
     }
 }
 

@@ -27,8 +27,8 @@ std::string PqCryptor::encryptStringData(std::string_view text) {
     return std::move(body).value_or("");
 }
 
-std::string PqCryptor::decryptDataToString(std::string_view body) {
-    return unwrapBody(body, javaCipher("decrypt")).value_or(std::string(body));
+std::string PqCryptor::decryptDataToString(std::string_view body, std::size_t inflatedLimit) {
+    return unwrapBody(body, javaCipher("decrypt"), inflatedLimit).value_or(std::string(body));
 }
 
 }  // namespace tarvo
