@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <set>
@@ -10,6 +11,7 @@
 #include "base/BodyContainer.h"
 #include "base/BuildSettings.h"
 #include "base/Clock.h"
+#include "base/Crypto.h"
 #include "base/Files.h"
 #include "base/Log.h"
 #include "tests/server/ServerTest.h"
@@ -41,12 +43,21 @@ FormFields signedFields(const std::string& name, const std::string& password) {
     return {{"sig", clientSignature("02:00")}, {"uuid", "02:00"}, {"username", name}, {"password", password}};
 }
 
-// A server whose password checks are slow enough for other requests to meet them. The listener has four
-// threads and the test client waits five seconds for a reply, so a test keeps to four requests at a time and
-// to hashes of a second or so.
+// The rounds that make one hash last about that long in this build, which the sanitizers slow severalfold.
+int roundsLasting(std::chrono::milliseconds wanted) {
+    constexpr int kProbeRounds = 200'000;
+    const auto start = std::chrono::steady_clock::now();
+    slowHashText("probe", "salt", kProbeRounds);
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    return static_cast<int>(kProbeRounds * static_cast<double>(wanted.count()) / std::max(took.count(), 1.0));
+}
+
+// A server whose password checks are slow enough for other requests to meet them. The test client waits five
+// seconds for a reply, so a test keeps to hashes of a second or so.
 class SlowHashes : public testing::Test {
 protected:
-    explicit SlowHashes(int rounds) : server(slowOptions(home, rounds)), client(server.port()) {}
+    explicit SlowHashes(std::chrono::milliseconds hash)
+        : server(slowOptions(home, roundsLasting(hash))), client(server.port()) {}
 
     static ServerOptions slowOptions(const TempFolder& home, int rounds) {
         ServerOptions options = testOptions(home);
@@ -70,14 +81,14 @@ protected:
     TestClient client;
 };
 
-// A hash takes about 1.4 s here, seven times the wait before the other player's call.
+// A hash takes seven times the wait before the other player's call.
 struct PasswordGuesses : SlowHashes {
-    PasswordGuesses() : SlowHashes(3'000'000) {}
+    PasswordGuesses() : SlowHashes(std::chrono::milliseconds(1400)) {}
 };
 
 // Long enough that logins sent at once have all read the store before any of them writes to it.
 struct MeetingLogins : SlowHashes {
-    MeetingLogins() : SlowHashes(1'000'000) {}
+    MeetingLogins() : SlowHashes(std::chrono::milliseconds(500)) {}
 };
 
 TEST_F(PasswordGuesses, HoldUpNoOtherPlayer) {
