@@ -97,8 +97,8 @@ protected:
     }
 };
 
-// The tutorial leaves a new player with his kingdom's general, strengthened once, and one more at level 2: the
-// soldier that he started with, or the general that his first draw brought, which is never below three stars.
+// The tutorial leaves a new player with his kingdom's general, strengthened once, and one more at level 2:
+// the soldier that he started with, or the general that his first draw brought, never below three stars.
 TEST_F(CampaignCurve, ANewPlayersTeamWinsEachFightOfTheFirstChapterInTwoToFourRounds) {
     static constexpr int kWalks = 20;
     static constexpr int kSecondLevel = 2;
