@@ -61,8 +61,7 @@ Army dealArmy(World& world, const Row& stage, int step) {
         sids.insert(sids.begin(), stage.number("lastbossid"));
     } else {
         const std::vector<int> troops = stage.numbers("troops");
-        const int most = stage.number("armysize");
-        sids.resize(world.dice().between(std::max(most - 1, 1), most));
+        sids.resize(world.dice().between(stage.number("armymin"), stage.number("armysize")));
         for (int& sid : sids) sid = world.dice().pick(troops);
     }
     std::vector<JsonValue> enemies;

@@ -1,6 +1,5 @@
 // Plays the stage table by the real rules, to keep it on a curve that can be climbed.
 #include <algorithm>
-#include <map>
 #include <set>
 
 #include "server/battle/Armies.h"
@@ -68,8 +67,8 @@ double mightOf(World& world, const Row& stage, const std::vector<int>& sids, dou
 }
 
 double roadMight(World& world, const Row& stage) {
-    const int most = stage.number("armysize");
-    return mightOf(world, stage, stage.numbers("troops"), most == 1 ? 1 : most - 0.5);
+    return mightOf(world, stage, stage.numbers("troops"),
+                   (stage.number("armymin") + stage.number("armysize")) / 2.0);
 }
 
 double lastMight(World& world, const Row& stage) {
@@ -98,43 +97,34 @@ protected:
     }
 };
 
-// The tutorial leaves a new player with his kingdom's general, strengthened once, and one more: the soldier
-// that he started with, or the general that his first draw brought, which is never below three stars.
+// The tutorial leaves a new player with his kingdom's general, strengthened once, and one more at level 2:
+// the soldier that he started with, or the general that his first draw brought, never below three stars.
 TEST_F(CampaignCurve, ANewPlayersTeamWinsEachFightOfTheFirstChapterInTwoToFourRounds) {
-    static constexpr int kLeaderLevel = 3;
     static constexpr int kWalks = 20;
+    static constexpr int kSecondLevel = 2;
     static constexpr int kFirstDraw = 207;
+    static constexpr std::pair<int, int> kLeaderLevelInArea[] = {{1, 3}, {2, 5}, {3, 5}};
     play([](Player& player, const Table& stages) {
         const int starter = player.generals().begin()->second["sid"].asInt();
-        for (const Row& area : player.world().table("areabase").rows()) {
+        for (const auto& [area, leaderLevel] : kLeaderLevelInArea) {
+            const int leader = player.world().table("areabase").at(area).number("startwj");
             for (const int second : {starter, kFirstDraw}) {
-                std::map<std::pair<int, int>, std::vector<int>> rounds;  // by stage and step
-                int fights = 0;
-                int oneRoundFights = 0;
                 for (int walk = 0; walk < kWalks; ++walk) {
                     JsonValue formation = emptyFormation();
-                    formation["1"] = addGeneral(player, second);
-                    formation["2"] = addGeneral(player, area.number("startwj"), kLeaderLevel);
+                    formation["1"] = addGeneral(player, second, kSecondLevel);
+                    formation["2"] = addGeneral(player, leader, leaderLevel);
                     for (const Row& stage : stages.rows()) {
                         if (stage.number("stagetype") != 1 || stage.number("chapter") != 1) continue;
                         const bool cleared =
                             clears(player, stage, formation, [&](int step, const JsonValue& battle) {
-                                rounds[{stage.id(), step}].push_back(roundsOf(battle));
-                                ++fights;
-                                oneRoundFights += roundsOf(battle) == 1;
+                                const int rounds = roundsOf(battle);
+                                EXPECT_TRUE(rounds >= 2 && rounds <= 4)
+                                    << leader << " and " << second << " on " << stage.id() << " step " << step
+                                    << ": " << rounds << " rounds";
                             });
-                        ASSERT_TRUE(cleared) << area.id() << " " << second << " " << stage.id();
+                        ASSERT_TRUE(cleared) << leader << " and " << second << " on " << stage.id();
                     }
                 }
-                for (auto& [fight, counts] : rounds) {
-                    std::ranges::nth_element(counts, counts.begin() + counts.size() / 2);
-                    const int typical = counts[counts.size() / 2];
-                    EXPECT_TRUE(typical >= 2 && typical <= 4)
-                        << area.id() << " " << second << " " << fight.first << " step " << fight.second
-                        << ": " << typical;
-                }
-                // A skill that strikes a whole row may yet leave nobody standing after the first round.
-                EXPECT_LT(oneRoundFights * 10, fights) << area.id() << " " << second;
             }
         }
     });
