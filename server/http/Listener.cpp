@@ -30,6 +30,7 @@ constexpr std::size_t kReadChunk = 16 << 10;
 // Each piece of a reply must leave within this time, as with the library's own sockets.
 constexpr std::chrono::seconds kWriteTimeout{5};
 constexpr int kBadRequest = 400;
+constexpr int kRequestTimeout = 408;
 constexpr int kInternalError = 500;
 constexpr std::string_view kBusyReply =
     "HTTP/1.1 503 Service Unavailable\r\nConnection: close\r\nContent-Type: text/plain\r\n"
@@ -78,9 +79,10 @@ public:
     ConnectionStream(int socket, int stop)
         : m_socket(socket), m_stop(stop), m_deadline(SteadyClock::now() + Listener::kRequestDeadline) {}
 
-    bool is_readable() const override {
-        return m_next < m_buffer.size() || waitFor(m_socket, POLLIN, m_deadline, m_stop);
-    }
+    bool is_readable() const override { return m_next < m_buffer.size() || waitForRequest(); }
+
+    // Whether the request has run out of time before it was whole.
+    bool isLate() const { return m_late; }
 
     bool is_writable() const override {
         return waitFor(m_socket, POLLOUT, SteadyClock::now() + kWriteTimeout);
@@ -114,10 +116,16 @@ public:
     socket_t socket() const override { return m_socket; }
 
 private:
+    bool waitForRequest() const {
+        if (waitFor(m_socket, POLLIN, m_deadline, m_stop)) return true;
+        m_late = SteadyClock::now() >= m_deadline;
+        return false;
+    }
+
     ssize_t refill() {
         m_buffer.resize(std::min(kReadChunk, Listener::kMaxRequestBytes - m_received));
         m_next = 0;
-        while (!m_buffer.empty() && waitFor(m_socket, POLLIN, m_deadline, m_stop)) {
+        while (!m_buffer.empty() && waitForRequest()) {
             const ssize_t received = ::recv(m_socket, m_buffer.data(), m_buffer.size(), MSG_DONTWAIT);
             if (received >= 0) {
                 m_buffer.resize(static_cast<std::size_t>(received));
@@ -148,7 +156,11 @@ private:
     std::vector<char> m_buffer;
     std::size_t m_next = 0;
     std::size_t m_received = 0;
+    mutable bool m_late = false;
 };
+
+// The connection that this thread serves, for the error handler to tell a late request from a bad one.
+thread_local const ConnectionStream* tServed = nullptr;
 
 // Serves each connection on a thread of its own, so that a slow one holds up no other. Threads stay for the
 // connections that follow, and there are never more than the connections allowed at once.
@@ -247,6 +259,15 @@ class Front final : public httplib::Server {
 public:
     Front() : m_connections([this](int socket, int stop) { serve(socket, stop); }) {
         new_task_queue = [] { return new InPlace; };
+        // The library refuses a request that stopped arriving as a bad one, and without a word.
+        set_error_handler([](const httplib::Request&, httplib::Response& response) {
+            if (response.status == kBadRequest && tServed && tServed->isLate()) {
+                response.status = kRequestTimeout;
+                response.set_content("the request did not arrive whole in time\n", "text/plain");
+            } else if (response.body.empty()) {
+                response.set_content(fmt::format("refused with {}\n", response.status), "text/plain");
+            }
+        });
     }
 
     ~Front() override { m_connections.stop(); }
@@ -266,8 +287,10 @@ private:
 
     void serve(int socket, int stop) {
         ConnectionStream stream(socket, stop);
+        tServed = &stream;
         bool closedByPeer = false;
         process_request(stream, true, closedByPeer, nullptr);
+        tServed = nullptr;
     }
 
     Connections m_connections;

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <memory>
@@ -137,6 +138,10 @@ struct SlowCrowd {
         trickler.join();
     }
 
+    bool isSilent(const Peer& peer) const {
+        return std::ranges::any_of(silent, [&peer](const auto& each) { return each.get() == &peer; });
+    }
+
     template <class Check>
     bool all(Check check) const {
         for (const auto* kind : {&heads, &bodies, &silent}) {
@@ -159,10 +164,11 @@ TEST_F(Listening, SlowConnectionsHoldUpNoOtherPlayerAndAreDroppedAtTheDeadline) 
     EXPECT_LT(SteadyClock::now() - crowd.opened, kPromptly);
     EXPECT_TRUE(crowd.all([](const Peer& peer) { return peer.heldSilently(); }));
 
+    // Those that began a request are told it came too late; a connection that sent nothing is closed.
     const auto until = crowd.opened + Listener::kRequestDeadline + kGrace;
-    EXPECT_TRUE(crowd.all([until](const Peer& peer) {
+    EXPECT_TRUE(crowd.all([until, &crowd](const Peer& peer) {
         const auto said = peer.saidBeforeClosing(until);
-        return said && !said->starts_with("HTTP/1.1 200");
+        return said && (crowd.isSilent(peer) ? said->empty() : said->starts_with("HTTP/1.1 408"));
     }));
 }
 
@@ -179,7 +185,8 @@ TEST_F(Listening, ARequestMustArriveWholeByTheDeadline) {
     const auto said = justPast.saidBeforeClosing(start + Listener::kRequestDeadline + kGrace);
     late.join();
     ASSERT_TRUE(said.has_value());
-    EXPECT_FALSE(said->starts_with("HTTP/1.1 200"));
+    EXPECT_TRUE(said->starts_with("HTTP/1.1 408")) << *said;
+    EXPECT_TRUE(said->ends_with("the request did not arrive whole in time\n")) << *said;
 }
 
 TEST_F(Listening, ARequestIsHeldToItsBytesHeadIncluded) {
