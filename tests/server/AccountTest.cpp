@@ -148,7 +148,8 @@ TEST_F(Accounts, BadFormsAreRefusedWithTheirCodes) {
     EXPECT_EQ(signedForm("/register.php", "liu", "other"), refused(15003));
     EXPECT_EQ(signedForm("/login.php", "liu", "wrong"), refused(15004));
     EXPECT_EQ(signedForm("/login.php", "' OR 1=1 --", "right"), refused(15004));
-    EXPECT_EQ(signedForm("/register.php", "", "right"), refused(15005));
+    for (const char* name : {"", "   ", "liu\u202Ebei", "liu\nbei", "\u200B", "\xC3"})
+        EXPECT_EQ(signedForm("/register.php", name, "right"), refused(15005)) << name;
     EXPECT_EQ(client.form("/login_melka.php", {{"uid", "tester"}, {"session_id", "a guess"}}),
               refused(15006));
 }
