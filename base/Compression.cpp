@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <array>
+#include <atomic>
 #include <new>
 
 namespace tarvo {
@@ -12,8 +13,16 @@ namespace {
 constexpr int kZlibOrGzipWindow = MAX_WBITS + 32;
 constexpr std::size_t kChunkSize = 16384;
 
+std::atomic<std::size_t> gMostInflated{0};
+
 const Bytef* input(std::string_view bytes) {
     return reinterpret_cast<const Bytef*>(bytes.data());
+}
+
+void noteInflated(std::size_t size) {
+    std::size_t most = gMostInflated.load(std::memory_order_relaxed);
+    while (size > most && !gMostInflated.compare_exchange_weak(most, size, std::memory_order_relaxed)) {
+    }
 }
 
 }  // namespace
@@ -49,8 +58,13 @@ std::optional<std::string> inflateBytes(std::string_view packed, std::size_t lim
         bytes.append(chunk.data(), kChunkSize - stream.avail_out);
     }
     inflateEnd(&stream);
+    noteInflated(bytes.size());
     if (status != Z_STREAM_END || bytes.size() > limit) return std::nullopt;
     return bytes;
+}
+
+std::size_t takeMostInflated() {
+    return gMostInflated.exchange(0, std::memory_order_relaxed);
 }
 
 }  // namespace tarvo

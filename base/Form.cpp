@@ -2,10 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
-
-#include "base/Text.h"
 
 namespace tarvo {
 namespace {
@@ -57,11 +56,16 @@ std::string encodeForm(const FormFields& fields) {
     return body;
 }
 
-std::map<std::string, std::string> decodeForm(std::string_view body) {
-    std::map<std::string, std::string> fields;
-    for (const std::string& piece : splitText(body, "&")) {
+std::optional<FormMap> decodeForm(std::string_view body, std::size_t maxFields) {
+    FormMap fields;
+    std::size_t pieces = 0;
+    while (!body.empty()) {
+        const std::string_view piece = body.substr(0, body.find('&'));
+        body.remove_prefix(std::min(piece.size() + 1, body.size()));
+        if (piece.empty()) continue;
+        if (++pieces > maxFields) return std::nullopt;
         const auto equals = piece.find('=');
-        if (equals == std::string::npos) continue;
+        if (equals == std::string_view::npos) continue;
         fields.emplace(percentDecode(piece.substr(0, equals)), percentDecode(piece.substr(equals + 1)));
     }
     return fields;

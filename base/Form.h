@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,7 +19,10 @@ std::string percentDecode(std::string_view text);
 
 // "name=value&name=value" in the given order, each value encoded.
 std::string encodeForm(const FormFields& fields);
-// Skips empty pieces; of two fields with one name the first counts.
-std::map<std::string, std::string> decodeForm(std::string_view body);
+using FormMap = std::map<std::string, std::string>;
+
+// Skips empty pieces; of two fields with one name the first counts. Nothing for a body of more than
+// `maxFields` pieces, found out before the piece past the bound is decoded.
+std::optional<FormMap> decodeForm(std::string_view body, std::size_t maxFields);
 
 }  // namespace tarvo

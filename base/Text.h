@@ -1,6 +1,7 @@
 // Small helpers for numbers in texts, lists in texts and UTF-8.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,5 +21,8 @@ std::string_view utf8First(std::string_view text);
 std::size_t utf8Length(std::string_view text);
 // The longest start of the text that has at most that many bytes and ends between characters.
 std::string_view utf8Prefix(std::string_view text, std::size_t maxBytes);
+// The code points; nothing when the text is not well-formed UTF-8 (a cut, stray or overlong sequence, a
+// surrogate, or a code point past U+10FFFF).
+std::optional<std::u32string> utf8CodePoints(std::string_view text);
 
 }  // namespace tarvo

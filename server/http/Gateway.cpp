@@ -137,12 +137,13 @@ std::string answerForm(Realm& realm, const std::string& path, const std::string&
                        std::string_view body) {
     Log::debug("server: {}", path);
     const auto form = realm.services.forms.at(path);
-    const auto fields = decodeForm(body);
+    auto fields = decodeForm(body, kMaxFormFields);
+    if (!fields) return refusalResponse(path, Refusal{kBadArgument}).toCompact();
     SecretHashes hashes;
     for (int run = 1;; ++run) {
         try {
             World world(realm);
-            JsonValue data = form(FormPost{world, hashes, baseUrl, fields});
+            JsonValue data = form(FormPost{world, hashes, baseUrl, *fields});
             world.commit();
             return response(true, std::move(data)).toCompact();
         } catch (const Refusal& refusal) {

@@ -13,6 +13,8 @@ struct Realm;
 // whole, before any of its calls runs. A compressed text is held to the same size once unpacked.
 inline constexpr std::size_t kMaxCallsInBatch = 16;
 inline constexpr std::size_t kMaxBatchText = std::size_t{1} << 20;
+// The game's largest form has six fields; a form of more is refused whole, before the rest are read.
+inline constexpr std::size_t kMaxFormFields = 32;
 
 // An "err_id": the client shows the text "err_id_<n>" and returns to the title.
 enum class Fault {

@@ -4,6 +4,7 @@
 #include "base/Crypto.h"
 #include "server/LocalServer.h"
 #include "server/core/Call.h"
+#include "server/rules/Names.h"
 #include "server/rules/Players.h"
 
 namespace tarvo::server {
@@ -82,6 +83,7 @@ JsonValue route(const FormPost& post) {
 
 JsonValue signUp(const FormPost& post) {
     const Credentials given = signedCredentials(post);
+    require(nameFault(given.name) == NameFault::None, kUnfitCredentials);
     require(!post.world.logins().hasAccount(given.kind, given.name), kAccountExists);
     return welcome(post, openAccount(post, given));
 }

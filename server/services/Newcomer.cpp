@@ -1,10 +1,8 @@
 // The two choices that a new player makes, once each: a name and a kingdom.
-#include <algorithm>
-#include <cctype>
-
 #include "base/Text.h"
 #include "server/core/Call.h"
 #include "server/rules/Generals.h"
+#include "server/rules/Names.h"
 #include "server/rules/Teams.h"
 
 namespace tarvo::server {
@@ -22,9 +20,10 @@ constexpr char kFrontMiddle[] = "2";
 JsonValue setName(Call& call) {
     const std::string name(trimmed(call.text(0)));
     require(call.player.name().empty(), kAlreadyChosen);
-    require(!name.empty(), kNameIsEmpty);
+    const NameFault fault = nameFault(name);
+    require(fault != NameFault::Blank, kNameIsEmpty);
     require(utf8Length(name) <= kMaxNameLength, kNameIsTooLong);
-    require(std::ranges::none_of(name, [](unsigned char byte) { return std::iscntrl(byte); }), kBadArgument);
+    require(fault == NameFault::None, kBadArgument);
     require(!call.world.directory().withName(name), kNameIsTaken);
     call.player.user()["name"] = name;
     return {};

@@ -73,9 +73,20 @@ TEST(Compression, InflatesUpToItsLimitAndNoFurther) {
 TEST(Form, AValueCannotAddOrCutAField) {
     const std::string body = encodeForm({{"name", "a&b=c +é"}, {"ver", "1.0"}});
     EXPECT_EQ(body, "name=a%26b%3Dc%20%2B%C3%A9&ver=1%2E0");
-    EXPECT_EQ(decodeForm("&" + body),
-              (std::map<std::string, std::string>{{"name", "a&b=c +é"}, {"ver", "1.0"}}));
+    EXPECT_EQ(decodeForm("&" + body, 2), (FormMap{{"name", "a&b=c +é"}, {"ver", "1.0"}}));
     EXPECT_EQ(percentDecode("a+%zz%4"), "a %zz%4");
+}
+
+TEST(Form, IsRefusedPastItsCountOfPieces) {
+    const std::pair<const char*, std::optional<FormMap>> cases[] = {
+        {"&&a=1&&b=2&", FormMap{{"a", "1"}, {"b", "2"}}},
+        {"a=1&a=2", FormMap{{"a", "1"}}},
+        {"a=1&junk", FormMap{{"a", "1"}}},
+        {"a=1&junk&b=2", std::nullopt},
+        {"a=1&a=2&a=3", std::nullopt},
+        {"", FormMap{}},
+    };
+    for (const auto& [body, fields] : cases) EXPECT_EQ(decodeForm(body, 2), fields) << body;
 }
 
 }  // namespace

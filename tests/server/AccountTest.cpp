@@ -148,9 +148,26 @@ TEST_F(Accounts, BadFormsAreRefusedWithTheirCodes) {
     EXPECT_EQ(signedForm("/register.php", "liu", "other"), refused(15003));
     EXPECT_EQ(signedForm("/login.php", "liu", "wrong"), refused(15004));
     EXPECT_EQ(signedForm("/login.php", "' OR 1=1 --", "right"), refused(15004));
-    EXPECT_EQ(signedForm("/register.php", "", "right"), refused(15005));
+    for (const char* name : {"", "   ", "liu\u202Ebei", "liu\nbei", "\u200B", "\xC3"})
+        EXPECT_EQ(signedForm("/register.php", name, "right"), refused(15005)) << name;
     EXPECT_EQ(client.form("/login_melka.php", {{"uid", "tester"}, {"session_id", "a guess"}}),
               refused(15006));
+}
+
+// Each field costs the parser memory, so the bound is counted while the form is read. The game's largest form
+// has six fields; the server's guide gives the bound as 32.
+TEST_F(Accounts, AFormOfTooManyFieldsIsRefusedWhole) {
+    const auto padded = [](FormFields fields, std::size_t count) {
+        while (fields.size() < count) fields.emplace_back(std::to_string(fields.size()), "");
+        return fields;
+    };
+    EXPECT_EQ(client.form("/router.php", padded({{"ver", "1"}}, 32))["result"], 1);
+    EXPECT_EQ(client.form("/router.php", padded({{"ver", "1"}}, 33)), refused(10001));
+    EXPECT_EQ(client.form("/router.php", padded({}, 100000)), refused(10001));
+
+    EXPECT_EQ(client.form("/register.php", padded(signedFields("zhao", "yun"), 33)), refused(10001));
+    EXPECT_EQ(client.form("/login.php", signedFields("zhao", "yun")), refused(15004));
+    EXPECT_EQ(client.form("/register.php", padded(signedFields("zhao", "yun"), 32))["result"], 1);
 }
 
 TEST_F(Accounts, ATokenOpensOnlyItsOwnPlayer) {

@@ -120,6 +120,24 @@ TEST_F(Gateway, ABatchPastItsBoundsIsRefusedWholeEvenWhenCompressed) {
     EXPECT_EQ(paid(), 10 * static_cast<int>(kMaxCallsInBatch + 1));
 }
 
+// A few kilobytes of packed text could otherwise swell many times past the bound before it is measured.
+TEST_F(Gateway, ACompressedBatchIsUnpackedNoFurtherThanItsBound) {
+    constexpr std::size_t kBound = std::size_t{1} << 20;
+    // The inflater may pass the bound by no more than the step that it writes in.
+    constexpr std::size_t kOneStep = std::size_t{64} << 10;
+    std::string text = client.envelope(JsonArray(1, kMarch)).toCompact();
+    text.resize(16 * kBound, ' ');
+    const std::string body = wrapBody(text, aesEncrypt, BodyPacking::Compressed).value();
+    ASSERT_LT(body.size(), Listener::kMaxBodyBytes);
+
+    takeMostInflated();
+    EXPECT_EQ(client.sendBody(body), faultOf(Fault::GarbledRequest));
+    const std::size_t inflated = takeMostInflated();
+    EXPECT_GT(inflated, kBound);
+    EXPECT_LE(inflated, kBound + kOneStep);
+    EXPECT_EQ(paid(), 0);
+}
+
 TEST_F(Gateway, AFaultEndsTheBatchAndKeepsTheCallsBeforeIt) {
     const std::pair<const char*, Fault> cases[] = {{"no.such", Fault::UnknownMethod},
                                                    {"probe.crash", Fault::ServerFailed}};

@@ -27,6 +27,31 @@ TEST_F(Newcomer, TakesOneNameThatIsFreeAndFits) {
     EXPECT_EQ(refusal("player.set_name", {"Again"}), 12004);
 }
 
+// Other players would see these blank, reversed or broken.
+TEST_F(Newcomer, TakesNoNameThatHidesOrTurnsItsText) {
+    const std::pair<const char*, int> refused[] = {
+        {"\u202Eevil", 10001},      {"a\u0085b", 10001},
+        {"a\u2028b", 10001},        {"a\u2029b", 10001},
+        {"Liu\u00A0Bei", 10001},    {"Liu\u3000Bei", 10001},
+        {"a\u00ADb", 10001},        {"a\u200Db", 10001},
+        {"\u2066Cao\u2069", 10001}, {"a\u061Cb", 10001},
+        {"a\u200Eb", 10001},        {"a\U000E0041", 10001},
+        {"\u00AD", 12001},          {"\u200B\u200C\u200D", 12001},
+        {"\uFEFF", 12001},          {"\u3000\u3000", 12001},
+        {"\u3164", 12001},          {" \u2800 ", 12001},
+    };
+    for (const auto& [name, code] : refused) {
+        EXPECT_EQ(refusal("player.set_name", {name}), code) << testing::PrintToString(std::string(name));
+    }
+
+    const char* taken[] = {"さくら", "曹孟德", "Zhuge Liang", "Zoë", "サクラ 桜", "Liu\u3164Bei"};
+    for (std::size_t i = 0; i < std::size(taken); ++i) {
+        TestClient player(server.port());
+        player.enter("player " + std::to_string(i));
+        EXPECT_EQ(player.call("player.set_name", {taken[i]})["result"], 1) << taken[i];
+    }
+}
+
 TEST_F(Newcomer, JoinsOneKingdomWhoseGeneralLeadsTheTeam) {
     EXPECT_EQ(refusal("player.set_area", {"4"}), kUnknownId.code);
     succeed("player.set_area", {"2"});

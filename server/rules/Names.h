@@ -1,0 +1,16 @@
+// What a player or an account may be called, since other players see a name as it was typed.
+#pragma once
+
+#include <string_view>
+
+namespace tarvo::server {
+
+enum class NameFault {
+    None,
+    Blank,  // no character that shows: only spaces, or characters that draw nothing
+    Unfit,  // not well-formed UTF-8, or a control, format or separator character other than the plain space
+};
+
+NameFault nameFault(std::string_view name);
+
+}  // namespace tarvo::server
