@@ -18,8 +18,6 @@ namespace {
 
 // Below every priority of the game's own, so the sheet is offered each touch first.
 constexpr int kSheetTouchPriority = -1000;
-// The game orders again only after a reply, so a handful covers every tap that beat one; more are dropped.
-constexpr std::size_t kMostWaitingOrders = 8;
 constexpr float kWordSeconds = 1.6f;
 
 constexpr Color kBackdrop{0, 0, 0, 150};
@@ -150,11 +148,16 @@ private:
 };
 
 void ChannelSheet::ask(Order order) {
-    if (m_waiting.size() >= kMostWaitingOrders) {
-        return Log::warning("the channel drops order {}: {} are waiting", order.orderId, m_waiting.size());
+    if (m_state == State::Paying || m_state == State::Told) {
+        if (m_next) Log::debug("the channel abandons order {} for order {}", m_next->orderId, order.orderId);
+        m_next = std::move(order);
+        return;
     }
-    m_waiting.push_back(std::move(order));
-    if (m_state == State::Closed) showNext();
+    if (m_state == State::Asking) {
+        Log::debug("the channel abandons order {} for order {}", m_order.orderId, order.orderId);
+    }
+    m_next = std::move(order);
+    showNext();
 }
 
 Node* ChannelSheet::payButton() const {
@@ -181,7 +184,7 @@ void ChannelSheet::draw(Renderer& renderer) const {
 }
 
 void ChannelSheet::close() {
-    m_waiting.clear();
+    m_next.reset();
     m_state = State::Closed;
     m_payButton = m_cancelButton = m_payingNote = nullptr;
     if (const Ref<Scene> scene = std::exchange(m_scene, nullptr)) {
@@ -192,11 +195,11 @@ void ChannelSheet::close() {
 }
 
 void ChannelSheet::showNext() {
-    std::deque<Order> waiting = std::move(m_waiting);
+    std::optional<Order> next = std::move(m_next);
     close();
-    if (waiting.empty()) return;
-    m_waiting = std::move(waiting);
-    build(m_waiting.front());
+    if (!next) return;
+    m_order = std::move(*next);
+    build(m_order);
     m_state = State::Asking;
 }
 
@@ -248,32 +251,29 @@ void ChannelSheet::build(const Order& order) {
 }
 
 void ChannelSheet::answer(bool pay) {
-    const Order order = m_waiting.front();
     if (!pay || !m_payment) {
-        Log::debug("the player left order {} unpaid", order.orderId);
-        m_waiting.pop_front();
+        Log::debug("the player left order {} unpaid", m_order.orderId);
         return showNext();
     }
     m_state = State::Paying;
     m_payButton->setVisible(false);
     m_cancelButton->setVisible(false);
     m_payingNote->setVisible(true);
-    m_payment(order, [](bool taken) {
+    m_payment(m_order, [](bool taken) {
         if (ChannelSheet* sheet = existing()) sheet->onPaid(taken);
     });
 }
 
 void ChannelSheet::onPaid(bool taken) {
     if (m_state != State::Paying) return;
-    m_waiting.pop_front();
     const Words& words = wordsFor(m_locale);
     tell(taken ? words.paid : words.failed);
 }
 
 void ChannelSheet::tell(const std::string& word) {
-    std::deque<Order> waiting = std::move(m_waiting);
+    std::optional<Order> next = std::move(m_next);
     close();
-    m_waiting = std::move(waiting);
+    m_next = std::move(next);
     m_state = State::Told;
 
     const Size window = windowSize();

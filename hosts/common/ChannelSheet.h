@@ -3,8 +3,8 @@
 // every touch while it asks, so nothing behind it can order again.
 #pragma once
 
-#include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/Service.h"
@@ -30,10 +30,11 @@ public:
     void setLocale(const std::string& localeText) { m_locale = localeText; }
     void setPayment(Payment payment) { m_payment = std::move(payment); }
 
-    // Shows the order at once, or once the orders before it have been answered.
+    // The game takes a payment to be for the newest order that it handed over, so the newest always has the
+    // sheet: an order asked about is abandoned for it, unpaid and unreported. One that comes while a payment
+    // is under way is shown once that payment has been answered.
     void ask(Order order);
     State state() const { return m_state; }
-    std::size_t waitingOrders() const { return m_waiting.size(); }
 
     // The nodes that a finger touches, and what the sheet says; null or empty while nothing is shown.
     Node* payButton() const;
@@ -42,7 +43,7 @@ public:
 
     // Over everything the stage has drawn.
     void draw(Renderer& renderer) const;
-    // Takes the sheet away with the orders waiting, which are then never paid; for the end of a session.
+    // Takes the sheet away with the order waiting, which is then never paid; for the end of a session.
     void close();
 
 private:
@@ -57,7 +58,8 @@ private:
     std::string m_locale = "en";
     Payment m_payment;
     State m_state = State::Closed;
-    std::deque<Order> m_waiting;
+    Order m_order;                // the one asked about or paid, while the sheet is not closed
+    std::optional<Order> m_next;  // the newest that came while a payment was under way or told
     Ref<Scene> m_scene;
     Ref<Node> m_payButton;
     Ref<Node> m_cancelButton;

@@ -8,6 +8,7 @@ namespace tarvo {
 namespace {
 
 using drive::ChannelAnswer;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -120,14 +121,35 @@ TEST_F(Channel, TheSheetTakesEveryTouchWhileItAsks) {
     EXPECT_EQ(game->touches, 1);
 }
 
-TEST_F(Channel, OrdersTakeTurnsAndTooManyAreDropped) {
-    constexpr int kMostWaiting = 8;
-    for (int order = 1; order <= kMostWaiting + 1; ++order) recharge("6", std::to_string(order));
-    for (int order = 1; order <= kMostWaiting; ++order) {
-        EXPECT_THAT(channelSheet(), testing::Contains("Order " + std::to_string(order)));
-        answerChannel(ChannelAnswer::Cancel);
-    }
+TEST_F(Channel, TheNewestOrderTakesTheSheetAndTheOlderIsAbandoned) {
+    countPayments();
+    recharge("6", "1");
+    recharge("30", "2");
+    EXPECT_THAT(channelSheet(),
+                ElementsAre("Melka Pay", "Gold for Tarvo", "Order 2", "¥30.00", "Cancel", "Pay"));
+    answerChannel(ChannelAnswer::Cancel);
+    EXPECT_THAT(channelSheet(), IsEmpty()) << "the abandoned order is not asked about again";
+
+    // What comes while a payment is under way waits for its answer, and only the newest of it.
+    HttpFault slowPayment = HttpFault::replyWith(R"({"result":1})");
+    slowPayment.delaySeconds = 1;
+    traffic.spoil("/pay_melka.php", slowPayment, kEveryTime);
+    recharge("6", "3");
+    answerChannel(ChannelAnswer::Pay);
+    recharge("6", "4");
+    recharge("30", "5");
+    wait(1.2);
+    EXPECT_THAT(channelSheet(), ElementsAre("Payment complete"));
+    wait(kWordSeconds);
+    EXPECT_THAT(channelSheet(), Contains("Order 5"));
+    answerChannel(ChannelAnswer::Pay);
+    wait(1.2 + kWordSeconds);
     EXPECT_THAT(channelSheet(), IsEmpty());
+
+    std::vector<std::string> paid;
+    for (const HttpRequest& request : traffic.requests("/pay_melka.php")) paid.push_back(request.body);
+    EXPECT_THAT(paid, ElementsAre("order_id=3&amount=6", "order_id=5&amount=30"));
+    EXPECT_EQ(payments, 2);
 }
 
 TEST_F(Channel, TheSheetSpeaksTheGamesLanguage) {

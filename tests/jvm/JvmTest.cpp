@@ -123,9 +123,10 @@ TEST_F(RehearsedLibrary, LogsInAndBuysGoldThroughTheExportedNatives) {
     rehearse("UIStore #m_chargeBtn");
     const std::string buy = steps.substr(before);
 
-    // The channel holds each order up until the player answers: the first is cancelled, the second paid.
+    // The channel holds an order up until the player answers: the first is cancelled. Of the next two, the
+    // newer abandons the older, and it is the one paid and polled.
     const std::string log =
-        playThroughLibrary(server(), steps + "wait 1 cancel " + buy + "wait 1 pay wait 6");
+        playThroughLibrary(server(), steps + "wait 1 cancel " + buy + buy + "wait 1 pay wait 6");
 
     // The Java side has a channel account of its own, which only its login can have opened.
     const JsonValue player = server().playerTree(uid() + 1);
@@ -136,7 +137,8 @@ TEST_F(RehearsedLibrary, LogsInAndBuysGoldThroughTheExportedNatives) {
     EXPECT_EQ(player["user"]["vip"], 101);
     EXPECT_EQ(player["user"]["is_buy_gold"], 1);
     EXPECT_THAT(log, HasSubstr("umeng pay 6 3 600")) << "the reported payment was polled and confirmed";
-    EXPECT_THAT(log, HasSubstr(" left unpaid"));
+    EXPECT_THAT(log, HasSubstr("order 2 left unpaid"));
+    EXPECT_THAT(log, HasSubstr("order 3 abandoned for order 4"));
 }
 
 }  // namespace

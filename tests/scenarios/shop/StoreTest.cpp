@@ -12,6 +12,7 @@ using drive::ChannelAnswer;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr int kAllTab = 3;
 constexpr int kSmithsCrate = 1104;
@@ -25,6 +26,68 @@ protected:
     void buy(int itemId) {
         pick(itemId);
         tap("#m_chargeBtn");
+    }
+
+    // What the game asked the channel to take, in the order asked.
+    std::vector<std::string> charges() const {
+        std::vector<std::string> asked;
+        for (const auto& call : java().calls("recharge"))
+            asked.push_back(std::get<std::string>(call[0]) + " yuan for order " +
+                            std::get<std::string>(call[1]));
+        return asked;
+    }
+
+    // Both taps on Buy come before the server's replies, which arrive after these many seconds.
+    void orderBothInFlight(double sixtyGoldSeconds, double moreGoldSeconds) {
+        traffic.spoil("shop.buy_item", HttpFault::delay(sixtyGoldSeconds));
+        traffic.spoil("shop.buy_item", HttpFault::delay(moreGoldSeconds));
+        buy(kSixtyGold);
+        buy(kMoreGold);
+    }
+
+    void payWhenAsked(const std::string& order) {
+        runUntil([&] { return testing::Value(channelSheet(), Contains("Order " + order)); },
+                 "the sheet of order " + order);
+        answerChannel(ChannelAnswer::Pay);
+    }
+
+    std::vector<std::string> polledOrders() const {
+        std::vector<std::string> polled;
+        for (const JsonValue& call : traffic.calls("shop.check_finished_order"))
+            polled.push_back(call[1].asString());
+        return polled;
+    }
+
+    // The game takes a payment to be for the order that it handed to the channel last, so that is the one
+    // that the channel must ask for, whichever order the server's replies come in.
+    void expectTheNewestPaid(double sixtyGoldSeconds, double moreGoldSeconds) {
+        const int gold = user("gold");
+        open(LAYER_ID_SHOP);
+        orderBothInFlight(sixtyGoldSeconds, moreGoldSeconds);
+        const bool sixtyGoldLast = sixtyGoldSeconds > moreGoldSeconds;
+        const std::string last = sixtyGoldLast ? "1" : "2";
+        const std::string first = sixtyGoldLast ? "2" : "1";
+        runUntil([this] { return java().calls("recharge").size() == 1; }, "the first pay call");
+        EXPECT_THAT(channelSheet(), Contains("Order " + first));
+        runUntil([this] { return java().calls("recharge").size() == 2; }, "the second pay call");
+        EXPECT_THAT(channelSheet(), Not(Contains("Order " + first))) << "its sheet was closed";
+        payWhenAsked(last);
+        wait(kAllPolls);
+
+        EXPECT_EQ(traffic.requests("/pay_melka.php").size(), 1U);
+        EXPECT_THAT(polledOrders(), ElementsAre(last)) << "the paid order is found by the first poll";
+        EXPECT_EQ(alertText(), "");
+        EXPECT_EQ(user("gold"), gold + (sixtyGoldLast ? 60 : 330));
+        EXPECT_THAT(reportedPayments(),
+                    ElementsAre(sixtyGoldLast ? "umeng pay 6 3 600" : "umeng pay 30 3 3000"));
+
+        // Nothing is left to poll: a later payment polls its own order only.
+        buy(kSixtyGold);
+        answerChannel(ChannelAnswer::Pay);
+        wait(kAllPolls);
+        EXPECT_THAT(polledOrders(), ElementsAre(last, "3"));
+        EXPECT_EQ(alertText(), "");
+        expectInStep();
     }
 
     static std::vector<std::string> reportedPayments() {
@@ -108,24 +171,24 @@ TEST_F(Store, GoldIsBoughtThroughTheChannel) {
 TEST_F(Store, TwoPurchasesInFlightKeepTheirOwnPrices) {
     const int gold = user("gold");
     open(LAYER_ID_SHOP);
-    traffic.spoil("shop.buy_item", HttpFault::delay(3));
-    buy(kSixtyGold);
-    buy(kMoreGold);
-    wait(3);
-    answerChannel(ChannelAnswer::Pay);
-    runUntil([this] { return channelSheet().size() > 1; }, "the second order's sheet");
-    answerChannel(ChannelAnswer::Pay);
+    orderBothInFlight(3, 6);
+    payWhenAsked("1");
+    payWhenAsked("2");
     wait(kAllPolls);
 
-    std::vector<std::string> charges;
-    for (const auto& call : java().calls("recharge"))
-        charges.push_back(std::get<std::string>(call[0]) + " yuan for order " +
-                          std::get<std::string>(call[1]));
-    EXPECT_THAT(charges, ElementsAre("30 yuan for order 2", "6 yuan for order 1"));
+    EXPECT_THAT(charges(), ElementsAre("6 yuan for order 1", "30 yuan for order 2"));
     EXPECT_THAT(reportedPayments(),
                 testing::UnorderedElementsAre("umeng pay 6 3 600", "umeng pay 30 3 3000"));
     EXPECT_EQ(user("gold"), gold + 60 + 330);
     expectInStep();
+}
+
+TEST_F(Store, ASecondOrderThatComesWhileTheChannelAsksTakesItsSheet) {
+    expectTheNewestPaid(1, 3);
+}
+
+TEST_F(Store, AnOlderOrderWhoseReplyComesLastTakesTheSheetOfTheNewer) {
+    expectTheNewestPaid(3, 1);
 }
 
 TEST_F(Store, AnAbandonedOrderIsNotAskedAbout) {

@@ -7,8 +7,8 @@ import java.util.Scanner;
 
 /**
  * Runs the game in this virtual machine, without a window, through the steps on standard input: "wait SECONDS",
- * "tap X Y", "background", "foreground", and "pay" or "cancel" for the channel's question about the oldest
- * order that it holds up. The property tarvo.verbose switches the debug log on.
+ * "tap X Y", "background", "foreground", and "pay" or "cancel" for the channel's question about the order that
+ * it holds up. The property tarvo.verbose switches the debug log on.
  */
 public final class Main {
     private static final int WIDTH = 960;

@@ -9,8 +9,6 @@ import java.net.http.HttpResponse;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Path;
 import java.time.Duration;
-import java.util.ArrayDeque;
-import java.util.Deque;
 import java.util.HexFormat;
 import java.util.Locale;
 import java.util.concurrent.CompletableFuture;
@@ -19,20 +17,19 @@ import java.util.logging.Logger;
 /**
  * The edition's main class, with a stand-in for the channel SDK: an account per home folder, and play money.
  * As a real SDK does, it answers on a thread of its own, and it pays only once the player has said Pay to the
- * order that it holds up; without a window, the player answers through {@link #answer}.
+ * order that it holds up; without a window, the player answers through {@link #answer}. The game takes a payment
+ * to be for the newest order that it handed over, so a newer order abandons the one held up, unpaid and unreported.
  */
 public final class Tarvo {
     private static final Logger LOG = Logger.getLogger("tarvo");
     private static final Duration PAYMENT_TIMEOUT = Duration.ofSeconds(10);
-    // The game orders again only after a reply, so a handful covers every tap that beat one; more are dropped.
-    private static final int MOST_WAITING_ORDERS = 8;
 
     private static Tarvo running;
 
     private final Home home;
     private final URI router;
     private CompletableFuture<Void> sdkWork = CompletableFuture.completedFuture(null);
-    private final Deque<String[]> asking = new ArrayDeque<>();
+    private String[] asking;
 
     private Tarvo(Path homeFolder, URI router) {
         this.home = new Home(homeFolder);
@@ -64,9 +61,10 @@ public final class Tarvo {
         running.ask(amount, orderId);
     }
 
-    /** The player's answer to the oldest order held up: Pay pays it, Cancel leaves it unpaid and says nothing. */
+    /** The player's answer to the order held up: Pay pays it, Cancel leaves it unpaid and says nothing. */
     synchronized void answer(boolean pay) {
-        String[] order = asking.pollFirst();
+        String[] order = asking;
+        asking = null;
         if (order == null) {
             throw new IllegalStateException("the channel is not asking for a payment");
         }
@@ -78,11 +76,10 @@ public final class Tarvo {
     }
 
     private synchronized void ask(String amount, String orderId) {
-        if (asking.size() >= MOST_WAITING_ORDERS) {
-            LOG.warning("order " + orderId + " dropped: " + asking.size() + " are waiting");
-            return;
+        if (asking != null) {
+            LOG.info("order " + asking[1] + " abandoned for order " + orderId);
         }
-        asking.addLast(new String[] {amount, orderId});
+        asking = new String[] {amount, orderId};
         LOG.info("asking to pay " + amount + " yuan for order " + orderId);
     }
 
