@@ -1,5 +1,6 @@
 #include <simdjson.h>
 
+#include <tuple>
 #include <utility>
 
 #include "base/JsonValue.h"
@@ -9,39 +10,6 @@ namespace {
 
 // Converting, copying and destroying a value all recurse, so the depth is what bounds the stack.
 constexpr std::size_t kMaxDepth = 128;
-
-JsonValue convert(simdjson::dom::element element) {
-    using Type = simdjson::dom::element_type;
-    switch (element.type()) {
-        case Type::BOOL: return element.get_bool().value_unsafe();
-        case Type::INT64: {
-            const std::int64_t number = element.get_int64().value_unsafe();
-            if (std::in_range<int>(number)) return static_cast<int>(number);
-            return static_cast<double>(number);
-        }
-        case Type::UINT64:
-        case Type::DOUBLE: return element.get_double().value_unsafe();
-        case Type::STRING: return element.get_string().value_unsafe();
-        case Type::ARRAY: {
-            const simdjson::dom::array source = element.get_array().value_unsafe();
-            JsonArray elements;
-            elements.reserve(source.size());
-            for (const simdjson::dom::element each : source) elements.push_back(convert(each));
-            return elements;
-        }
-        case Type::OBJECT: {
-            const simdjson::dom::object source = element.get_object().value_unsafe();
-            JsonObject members;
-            // Our own writer sorts keys, so the end is nearly always the right place.
-            for (const auto member : source) {
-                members.insert_or_assign(members.end(), std::string(member.key), convert(member.value));
-            }
-            return members;
-        }
-        case Type::NULL_VALUE: break;
-    }
-    return {};
-}
 
 // simdjson refuses whole numbers beyond 64 bits; with a fraction it reads them as doubles.
 std::string withLongNumbersAsDoubles(std::string_view text) {
@@ -69,14 +37,64 @@ std::string withLongNumbersAsDoubles(std::string_view text) {
 }  // namespace
 
 std::optional<JsonValue> JsonValue::parse(std::string_view text, std::string* error) {
+    // Inside a member, so that it may build each value in its place in the tree rather than move it there.
+    struct Reader {
+        static void read(simdjson::dom::element element, JsonValue& out) {
+            using Type = simdjson::dom::element_type;
+            switch (element.type()) {
+                case Type::BOOL: out.m_value.emplace<bool>(element.get_bool().value_unsafe()); return;
+                case Type::INT64: {
+                    const std::int64_t number = element.get_int64().value_unsafe();
+                    if (std::in_range<int>(number)) {
+                        out.m_value.emplace<int>(static_cast<int>(number));
+                    } else {
+                        out.m_value.emplace<double>(static_cast<double>(number));
+                    }
+                    return;
+                }
+                case Type::UINT64:
+                case Type::DOUBLE: out.m_value.emplace<double>(element.get_double().value_unsafe()); return;
+                case Type::STRING:
+                    out.m_value.emplace<std::string>(element.get_string().value_unsafe());
+                    return;
+                case Type::ARRAY: {
+                    const simdjson::dom::array source = element.get_array().value_unsafe();
+                    JsonArray& elements = out.m_value.emplace<JsonArray>();
+                    elements.reserve(source.size());
+                    for (const simdjson::dom::element each : source) read(each, elements.emplace_back());
+                    return;
+                }
+                case Type::OBJECT: {
+                    const simdjson::dom::object source = element.get_object().value_unsafe();
+                    JsonObject& members = out.m_value.emplace<JsonObject>();
+                    // Our own writer sorts keys, so the end is nearly always the right place. A key met
+                    // again finds its first value, and the last one read stays.
+                    for (const auto member : source) {
+                        const auto place =
+                            members.emplace_hint(members.end(), std::piecewise_construct,
+                                                 std::forward_as_tuple(member.key), std::tuple<>());
+                        read(member.value, place->second);
+                    }
+                    return;
+                }
+                case Type::NULL_VALUE: break;
+            }
+            out.m_value.emplace<std::monostate>();
+        }
+    };
+
     simdjson::dom::parser parser;
     simdjson::dom::element root;
     simdjson::error_code status = parser.allocate(text.size(), kMaxDepth);
     if (!status) status = text.empty() ? simdjson::EMPTY : parser.parse(text.data(), text.size()).get(root);
     if (status == simdjson::NUMBER_ERROR) status = parser.parse(withLongNumbersAsDoubles(text)).get(root);
-    if (!status) return convert(root);
-    if (error) *error = simdjson::error_message(status);
-    return std::nullopt;
+    if (status) {
+        if (error) *error = simdjson::error_message(status);
+        return std::nullopt;
+    }
+    std::optional<JsonValue> value(std::in_place);
+    Reader::read(root, *value);
+    return value;
 }
 
 }  // namespace tarvo

@@ -9,6 +9,9 @@ TEST(JsonValue, WritesWhatItReadInItsOneForm) {
     const std::pair<const char*, const char*> cases[] = {
         {R"( {"b": [1, true, null], "a": "x"} )", R"({"a":"x","b":[1,true,null]})"},
         {R"({"a":1,"a":2})", R"({"a":2})"},
+        // A key's last value replaces the ones before it whole, of whatever kind they were.
+        {R"({"b":{"x":1},"a":[1,2],"c":3,"d":{},"b":{"y":2},"a":[3],"c":{"z":[]},"d":null})",
+         R"({"a":[3],"b":{"y":2},"c":{"z":[]},"d":null})"},
         {R"("q\"\\\n\u0001\u5173")", R"("q\"\\\n\u0001关")"},
         {"[2.0,-0.25]", "[2.0,-0.25]"},
         {"[2147483647,-2147483648,2147483648]", "[2147483647,-2147483648,2147483648.0]"},
