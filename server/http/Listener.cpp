@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
@@ -29,8 +30,12 @@ constexpr const char* kLoopback = "127.0.0.1";
 constexpr std::size_t kReadChunk = 16 << 10;
 // Each piece of a reply must leave within this time, as with the library's own sockets.
 constexpr std::chrono::seconds kWriteTimeout{5};
+// The game never asks for part of a file; a reply of several ranges would be built whole in memory first.
+constexpr std::size_t kMaxRanges = 1;
 constexpr int kBadRequest = 400;
 constexpr int kRequestTimeout = 408;
+constexpr int kUnsupportedEncoding = 415;
+constexpr int kRangeNotSatisfiable = 416;
 constexpr int kInternalError = 500;
 constexpr std::string_view kBusyReply =
     "HTTP/1.1 503 Service Unavailable\r\nConnection: close\r\nContent-Type: text/plain\r\n"
@@ -83,6 +88,9 @@ public:
 
     // Whether the request has run out of time before it was whole.
     bool isLate() const { return m_late; }
+
+    // How many ranges the request asked for, before they were set aside.
+    std::size_t rangesAsked = 0;
 
     bool is_writable() const override {
         return waitFor(m_socket, POLLOUT, SteadyClock::now() + kWriteTimeout);
@@ -159,8 +167,8 @@ private:
     mutable bool m_late = false;
 };
 
-// The connection that this thread serves, for the error handler to tell a late request from a bad one.
-thread_local const ConnectionStream* tServed = nullptr;
+// The connection that this thread serves, for the handlers to tell a late request from a bad one.
+thread_local ConnectionStream* tServed = nullptr;
 
 // Serves each connection on a thread of its own, so that a slow one holds up no other. Threads stay for the
 // connections that follow, and there are never more than the connections allowed at once.
@@ -247,6 +255,32 @@ private:
     bool m_stopping = false;
 };
 
+// Whether the request's body is marked as packed. The library would inflate it without a bound.
+bool isEncoded(const httplib::Request& request) {
+    for (std::size_t each = 0; each < request.get_header_value_count("Content-Encoding"); ++each) {
+        std::string coding = request.get_header_value("Content-Encoding", each);
+        std::ranges::transform(coding, coding.begin(), [](unsigned char c) { return std::tolower(c); });
+        const auto first = coding.find_first_not_of(" \t");
+        const auto last = coding.find_last_not_of(" \t");
+        if (first == std::string::npos || coding.substr(first, last - first + 1) != "identity") return true;
+    }
+    return false;
+}
+
+// What no route may do: have its body inflated, or its reply built of many ranges.
+httplib::Server::HandlerResponse screen(const httplib::Request& request, httplib::Response& response) {
+    if (isEncoded(request)) {
+        response.status = kUnsupportedEncoding;
+        response.set_content("a request's body may not be encoded\n", "text/plain");
+    } else if (tServed && tServed->rangesAsked > kMaxRanges) {
+        response.status = kRangeNotSatisfiable;
+        response.set_content("a request may ask for one range at most\n", "text/plain");
+    } else {
+        return httplib::Server::HandlerResponse::Unhandled;
+    }
+    return httplib::Server::HandlerResponse::Handled;
+}
+
 // The library hands each socket that it accepts to its task queue; this one only passes it on, in place.
 class InPlace final : public httplib::TaskQueue {
 public:
@@ -259,6 +293,7 @@ class Front final : public httplib::Server {
 public:
     Front() : m_connections([this](int socket, int stop) { serve(socket, stop); }) {
         new_task_queue = [] { return new InPlace; };
+        set_pre_routing_handler(screen);
         // The library refuses a request that stopped arriving as a bad one, and without a word.
         set_error_handler([](const httplib::Request&, httplib::Response& response) {
             if (response.status == kBadRequest && tServed && tServed->isLate()) {
@@ -289,7 +324,12 @@ private:
         ConnectionStream stream(socket, stop);
         tServed = &stream;
         bool closedByPeer = false;
-        process_request(stream, true, closedByPeer, nullptr);
+        // A reply of many ranges is refused before it is built; the ranges are set aside so that the refusal
+        // itself is not cut into them.
+        process_request(stream, true, closedByPeer, [&stream](httplib::Request& request) {
+            stream.rangesAsked = request.ranges.size();
+            if (request.ranges.size() > kMaxRanges) request.ranges.clear();
+        });
         tServed = nullptr;
     }
 

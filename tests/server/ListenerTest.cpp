@@ -1,6 +1,7 @@
 #include "server/http/Listener.h"
 
 #include <arpa/inet.h>
+#include <fmt/core.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -209,6 +210,60 @@ TEST_F(Listening, ARequestIsHeldToItsBytesHeadIncluded) {
         const auto said = peer.saidBeforeClosing(SteadyClock::now() + kPromptly);
         ASSERT_TRUE(said.has_value()) << size;
         EXPECT_EQ(answered(said), size == Listener::kMaxRequestBytes) << size << " " << said->substr(0, 40);
+    }
+}
+
+TEST_F(Listening, AnEncodedBodyIsRefusedBeforeItIsRead) {
+    struct Case {
+        const char* path;
+        const char* coding;
+        bool refused;
+    };
+    for (const auto& [path, coding, refused] :
+         {Case{"/x", "gzip", true}, Case{"/x", "br", true}, Case{"/game/gateway.php", "deflate", true},
+          Case{"/router.php", " GZip", true}, Case{"/x", "identity", false}}) {
+        // The head promises a body that never comes: only a refusal from the head alone is prompt.
+        Peer peer(server.port());
+        ASSERT_TRUE(
+            peer.send(fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Encoding: {}\r\n"
+                                  "Content-Length: 100000\r\n\r\n",
+                                  path, coding)));
+        const auto said = peer.saidBeforeClosing(SteadyClock::now() + kPromptly);
+        ASSERT_EQ(said.has_value(), refused) << path << " " << coding;
+        if (refused) {
+            EXPECT_TRUE(said->starts_with("HTTP/1.1 415")) << *said;
+            EXPECT_TRUE(said->ends_with("a request's body may not be encoded\n")) << *said;
+        }
+    }
+    Peer plain(server.port());
+    const std::string whole = request("player.init");
+    ASSERT_TRUE(plain.send(whole.substr(0, whole.find("\r\n") + 2) + "Content-Encoding: identity\r\n" +
+                           whole.substr(whole.find("\r\n") + 2)));
+    EXPECT_TRUE(answered(plain.saidBeforeClosing(SteadyClock::now() + kPromptly)));
+}
+
+TEST_F(Listening, AFileIsServedWholeOrInOneRange) {
+    const auto get = [this](const std::string& range) {
+        Peer peer(server.port());
+        EXPECT_TRUE(peer.send("GET /update/manifest.json HTTP/1.1\r\nHost: 127.0.0.1\r\n" + range + "\r\n"));
+        return peer.saidBeforeClosing(SteadyClock::now() + kPromptly).value_or("");
+    };
+    const std::string whole = get("");
+    ASSERT_TRUE(whole.starts_with("HTTP/1.1 200")) << whole.substr(0, 40);
+    const std::string file = whole.substr(whole.find("\r\n\r\n") + 4);
+    ASSERT_GT(file.size(), 20u);
+
+    const std::string part = get("Range: bytes=10-19\r\n");
+    EXPECT_TRUE(part.starts_with("HTTP/1.1 206")) << part.substr(0, 40);
+    EXPECT_TRUE(part.ends_with("\r\n\r\n" + file.substr(10, 10))) << part;
+
+    std::string many = "Range: bytes=0-";
+    for (int range = 1; range < 1000; ++range) many += ",0-";
+    for (const std::string& ranges : {std::string("Range: bytes=0-4,10-19"), many}) {
+        const std::string said = get(ranges + "\r\n");
+        EXPECT_TRUE(said.starts_with("HTTP/1.1 416")) << said.substr(0, 40);
+        EXPECT_TRUE(said.ends_with("\r\n\r\na request may ask for one range at most\n"))
+            << said.substr(0, 200);
     }
 }
 
