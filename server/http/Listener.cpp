@@ -15,6 +15,7 @@
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "base/Log.h"
@@ -36,10 +37,20 @@ constexpr int kBadRequest = 400;
 constexpr int kRequestTimeout = 408;
 constexpr int kUnsupportedEncoding = 415;
 constexpr int kRangeNotSatisfiable = 416;
+constexpr int kHeadTooLarge = 431;
 constexpr int kInternalError = 500;
 constexpr std::string_view kBusyReply =
     "HTTP/1.1 503 Service Unavailable\r\nConnection: close\r\nContent-Type: text/plain\r\n"
     "Content-Length: 19\r\n\r\nthe server is busy\n";
+
+// A refusal for a request that the library could not read, and the words it goes with.
+struct Refusal {
+    int status;
+    const char* text;
+};
+
+constexpr Refusal kLateRefusal{kRequestTimeout, "the request did not arrive whole in time\n"};
+constexpr Refusal kHeadRefusal{kHeadTooLarge, "the request's head is too large\n"};
 
 using Answer = std::function<std::string(const httplib::Request&, std::string_view body)>;
 
@@ -77,8 +88,9 @@ bool waitFor(int socket, short events, SteadyClock::time_point deadline, int sto
     }
 }
 
-// One connection's socket. Its request is read against one deadline and held to a size, however slowly the
-// bytes come; the deadline runs on the real clock, as the kernel's time-outs do.
+// One connection's socket. Its request is read against one deadline and held to a size, its head to a size
+// and a count of lines, however slowly the bytes come; the deadline runs on the real clock, as the kernel's
+// time-outs do.
 class ConnectionStream final : public httplib::Stream {
 public:
     ConnectionStream(int socket, int stop)
@@ -86,8 +98,12 @@ public:
 
     bool is_readable() const override { return m_next < m_buffer.size() || waitForRequest(); }
 
-    // Whether the request has run out of time before it was whole.
-    bool isLate() const { return m_late; }
+    // Why the request could not be read, when that was not the request's own fault.
+    std::optional<Refusal> refusal() const {
+        if (m_headTooLarge) return kHeadRefusal;
+        if (m_late) return kLateRefusal;
+        return std::nullopt;
+    }
 
     // How many ranges the request asked for, before they were set aside.
     std::size_t rangesAsked = 0;
@@ -97,11 +113,16 @@ public:
     }
 
     ssize_t read(char* bytes, std::size_t size) override {
+        if (m_headTooLarge) return -1;
         if (m_next == m_buffer.size()) {
             const ssize_t received = refill();
             if (received <= 0) return received;
         }
         const std::size_t count = std::min(size, m_buffer.size() - m_next);
+        if (!countHead(m_buffer.data() + m_next, count)) {
+            m_headTooLarge = true;
+            return -1;
+        }
         std::memcpy(bytes, m_buffer.data() + m_next, count);
         m_next += count;
         return static_cast<ssize_t>(count);
@@ -128,6 +149,22 @@ private:
         if (waitFor(m_socket, POLLIN, m_deadline, m_stop)) return true;
         m_late = SteadyClock::now() >= m_deadline;
         return false;
+    }
+
+    // Follows the head through the bytes handed out, until the blank line that ends it; false once it passes
+    // its bounds. The library reads a head a byte at a time, so nothing of a head too large is kept.
+    bool countHead(const char* bytes, std::size_t count) {
+        for (std::size_t at = 0; at < count && !m_headEnded; ++at) {
+            ++m_headBytes;
+            if (bytes[at] == '\n') {
+                m_headEnded = m_lineBytes == 0;
+                m_headLines += m_headEnded ? 0 : 1;
+                m_lineBytes = 0;
+            } else if (bytes[at] != '\r') {
+                ++m_lineBytes;
+            }
+        }
+        return m_headBytes <= Listener::kMaxHeadBytes && m_headLines <= Listener::kMaxHeadLines;
     }
 
     ssize_t refill() {
@@ -164,10 +201,16 @@ private:
     std::vector<char> m_buffer;
     std::size_t m_next = 0;
     std::size_t m_received = 0;
+    std::size_t m_headBytes = 0;
+    std::size_t m_headLines = 0;
+    std::size_t m_lineBytes = 0;
+    bool m_headEnded = false;
+    bool m_headTooLarge = false;
     mutable bool m_late = false;
 };
 
-// The connection that this thread serves, for the handlers to tell a late request from a bad one.
+// The connection that this thread serves, for the handlers to tell a late or oversized request from a bad
+// one.
 thread_local ConnectionStream* tServed = nullptr;
 
 // Serves each connection on a thread of its own, so that a slow one holds up no other. Threads stay for the
@@ -294,11 +337,12 @@ public:
     Front() : m_connections([this](int socket, int stop) { serve(socket, stop); }) {
         new_task_queue = [] { return new InPlace; };
         set_pre_routing_handler(screen);
-        // The library refuses a request that stopped arriving as a bad one, and without a word.
+        // The library refuses a request that it could not read as a bad one, and without a word.
         set_error_handler([](const httplib::Request&, httplib::Response& response) {
-            if (response.status == kBadRequest && tServed && tServed->isLate()) {
-                response.status = kRequestTimeout;
-                response.set_content("the request did not arrive whole in time\n", "text/plain");
+            const auto refusal = tServed ? tServed->refusal() : std::nullopt;
+            if (response.status == kBadRequest && refusal) {
+                response.status = refusal->status;
+                response.set_content(refusal->text, "text/plain");
             } else if (response.body.empty()) {
                 response.set_content(fmt::format("refused with {}\n", response.status), "text/plain");
             }

@@ -190,26 +190,59 @@ TEST_F(Listening, ARequestMustArriveWholeByTheDeadline) {
     EXPECT_TRUE(said->ends_with("the request did not arrive whole in time\n")) << *said;
 }
 
-TEST_F(Listening, ARequestIsHeldToItsBytesHeadIncluded) {
-    // Headers of this length each, which the library takes, until the request has the size asked for.
-    constexpr std::size_t kPadLine = 4000;
-    const auto paddedTo = [](const std::string& whole, std::size_t size) {
+TEST_F(Listening, ARequestIsHeldToItsBytesOnAnyPath) {
+    for (const std::size_t size : {Listener::kMaxRequestBytes, Listener::kMaxRequestBytes + 1}) {
+        const std::string head = "POST /x HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1234567\r\n\r\n";
+        const std::string length = std::to_string(size - head.size());
+        ASSERT_EQ(length.size(), 7u);
+        const std::string whole =
+            head.substr(0, head.find("1234567")) + length + "\r\n\r\n" + std::string(size - head.size(), 'a');
+        ASSERT_EQ(whole.size(), size);
+        Peer peer(server.port());
+        ASSERT_TRUE(peer.send(whole));
+        const auto said = peer.saidBeforeClosing(SteadyClock::now() + kPromptly);
+        ASSERT_TRUE(said.has_value()) << size;
+        // A path that no route takes still has its body read, and no further than the bound.
+        EXPECT_TRUE(said->starts_with(size == Listener::kMaxRequestBytes ? "HTTP/1.1 404" : "HTTP/1.1 400"))
+            << size << " " << said->substr(0, 40);
+    }
+}
+
+TEST_F(Listening, AHeadIsHeldToItsBytesAndLines) {
+    // The game's request with header lines added until its head has `lines` lines and `bytes` bytes.
+    const auto withHead = [](const std::string& whole, std::size_t lines, std::size_t bytes) {
         const std::size_t firstLine = whole.find("\r\n") + 2;
+        const std::size_t headEnd = whole.find("\r\n\r\n") + 4;
+        const std::size_t added = lines - (std::ranges::count(whole.substr(0, headEnd), '\n') - 1);
         std::string padding;
-        for (std::size_t left = size - whole.size(); left > 0; left = size - whole.size() - padding.size()) {
-            const std::size_t length = left > 2 * kPadLine ? kPadLine : left;
+        for (std::size_t line = 0; line < added; ++line) {
+            const std::size_t left = bytes - headEnd - padding.size();
+            const std::size_t length = line + 1 == added ? left : left / (added - line);
             padding += "X-Pad: " + std::string(length - 9, 'a') + "\r\n";
         }
         return whole.substr(0, firstLine) + padding + whole.substr(firstLine);
     };
-    for (const std::size_t size : {Listener::kMaxRequestBytes, Listener::kMaxRequestBytes + 1}) {
-        const std::string padded = paddedTo(request("player.init"), size);
-        ASSERT_EQ(padded.size(), size);
+    const std::size_t shortLines = Listener::kMaxHeadLines * 12;
+    struct Case {
+        std::size_t lines, bytes;
+        bool taken;
+    };
+    for (const auto& [lines, bytes, taken] :
+         {Case{Listener::kMaxHeadLines, shortLines, true},
+          Case{Listener::kMaxHeadLines + 1, shortLines, false}, Case{12, Listener::kMaxHeadBytes, true},
+          Case{12, Listener::kMaxHeadBytes + 1, false}}) {
+        const std::string whole = request("player.init");
+        const std::string padded = withHead(whole, lines, bytes);
+        ASSERT_EQ(padded.find("\r\n\r\n") + 4, bytes);
         Peer peer(server.port());
         ASSERT_TRUE(peer.send(padded));
         const auto said = peer.saidBeforeClosing(SteadyClock::now() + kPromptly);
-        ASSERT_TRUE(said.has_value()) << size;
-        EXPECT_EQ(answered(said), size == Listener::kMaxRequestBytes) << size << " " << said->substr(0, 40);
+        ASSERT_TRUE(said.has_value()) << lines << " " << bytes;
+        EXPECT_EQ(answered(said), taken) << lines << " " << bytes << " " << said->substr(0, 40);
+        if (!taken) {
+            EXPECT_TRUE(said->starts_with("HTTP/1.1 431")) << *said;
+            EXPECT_TRUE(said->ends_with("the request's head is too large\n")) << *said;
+        }
     }
 }
 
