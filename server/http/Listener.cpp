@@ -46,11 +46,22 @@ constexpr std::string_view kBusyReply =
 // A refusal for a request that the library could not read, and the words it goes with.
 struct Refusal {
     int status;
+    const char* reason;
     const char* text;
 };
 
-constexpr Refusal kLateRefusal{kRequestTimeout, "the request did not arrive whole in time\n"};
-constexpr Refusal kHeadRefusal{kHeadTooLarge, "the request's head is too large\n"};
+constexpr Refusal kLateRefusal{kRequestTimeout, "Request Timeout",
+                               "the request did not arrive whole in time\n"};
+constexpr Refusal kHeadRefusal{kHeadTooLarge, "Request Header Fields Too Large",
+                               "the request's head is too large\n"};
+constexpr Refusal kBadRefusal{kBadRequest, "Bad Request", "refused with 400\n"};
+
+std::string replyFor(const Refusal& refusal) {
+    return fmt::format(
+        "HTTP/1.1 {} {}\r\nConnection: close\r\nContent-Type: text/plain\r\nContent-Length: {}\r\n"
+        "\r\n{}",
+        refusal.status, refusal.reason, std::strlen(refusal.text), refusal.text);
+}
 
 using Answer = std::function<std::string(const httplib::Request&, std::string_view body)>;
 
@@ -98,6 +109,9 @@ public:
 
     bool is_readable() const override { return m_next < m_buffer.size() || waitForRequest(); }
 
+    bool sentAnything() const { return m_received > 0; }
+    bool answered() const { return m_written; }
+    bool stopped() const { return m_stopped; }
     // Why the request could not be read, when that was not the request's own fault.
     std::optional<Refusal> refusal() const {
         if (m_headTooLarge) return kHeadRefusal;
@@ -132,6 +146,7 @@ public:
         const auto until = SteadyClock::now() + kWriteTimeout;
         while (waitFor(m_socket, POLLOUT, until)) {
             const ssize_t sent = ::send(m_socket, bytes, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (sent > 0) m_written = true;
             if (sent >= 0) return sent;
             if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) return -1;
         }
@@ -144,10 +159,20 @@ public:
     void get_local_ip_and_port(std::string& ip, int& port) const override { describe(getsockname, ip, port); }
     socket_t socket() const override { return m_socket; }
 
+    // Sends all of `bytes`, or as much as the peer takes in time.
+    void writeAll(std::string_view bytes) {
+        while (!bytes.empty()) {
+            const ssize_t sent = write(bytes.data(), bytes.size());
+            if (sent <= 0) return;
+            bytes.remove_prefix(static_cast<std::size_t>(sent));
+        }
+    }
+
 private:
     bool waitForRequest() const {
         if (waitFor(m_socket, POLLIN, m_deadline, m_stop)) return true;
         m_late = SteadyClock::now() >= m_deadline;
+        m_stopped = !m_late;
         return false;
     }
 
@@ -206,7 +231,9 @@ private:
     std::size_t m_lineBytes = 0;
     bool m_headEnded = false;
     bool m_headTooLarge = false;
+    bool m_written = false;
     mutable bool m_late = false;
+    mutable bool m_stopped = false;
 };
 
 // The connection that this thread serves, for the handlers to tell a late or oversized request from a bad
@@ -375,6 +402,10 @@ private:
             if (request.ranges.size() > kMaxRanges) request.ranges.clear();
         });
         tServed = nullptr;
+        // The library closes a request line that never ended without a word.
+        if (!stream.answered() && !stream.stopped() && stream.sentAnything()) {
+            stream.writeAll(replyFor(stream.refusal().value_or(kBadRefusal)));
+        }
     }
 
     Connections m_connections;

@@ -113,10 +113,12 @@ protected:
     }
 };
 
-// Connections that trickle a head, trickle a body or send nothing, a byte every tenth of a second.
+// Connections that trickle a request line, a head or a body, a byte every tenth of a second, or send nothing.
 struct SlowCrowd {
     explicit SlowCrowd(int port) : opened(SteadyClock::now()) {
         for (int each = 0; each < kSlowOfEachKind; ++each) {
+            auto& line = lines.emplace_back(std::make_unique<Peer>(port));
+            line->send("POST /game/gateway");
             auto& head = heads.emplace_back(std::make_unique<Peer>(port));
             head->send("POST /game/gateway.php HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ");
             auto& body = bodies.emplace_back(std::make_unique<Peer>(port));
@@ -126,7 +128,7 @@ struct SlowCrowd {
         trickler = std::thread([this] {
             const auto until = opened + Listener::kRequestDeadline + kGrace;
             while (!stopping && SteadyClock::now() < until) {
-                for (auto* kind : {&heads, &bodies}) {
+                for (auto* kind : {&lines, &heads, &bodies}) {
                     for (auto& peer : *kind) peer->send("x");
                 }
                 std::this_thread::sleep_for(kTrickleEvery);
@@ -145,7 +147,7 @@ struct SlowCrowd {
 
     template <class Check>
     bool all(Check check) const {
-        for (const auto* kind : {&heads, &bodies, &silent}) {
+        for (const auto* kind : {&lines, &heads, &bodies, &silent}) {
             for (const auto& peer : *kind) {
                 if (!check(*peer)) return false;
             }
@@ -154,7 +156,7 @@ struct SlowCrowd {
     }
 
     const SteadyClock::time_point opened;
-    std::vector<std::unique_ptr<Peer>> heads, bodies, silent;
+    std::vector<std::unique_ptr<Peer>> lines, heads, bodies, silent;
     std::atomic<bool> stopping = false;
     std::thread trickler;
 };
@@ -165,7 +167,8 @@ TEST_F(Listening, SlowConnectionsHoldUpNoOtherPlayerAndAreDroppedAtTheDeadline) 
     EXPECT_LT(SteadyClock::now() - crowd.opened, kPromptly);
     EXPECT_TRUE(crowd.all([](const Peer& peer) { return peer.heldSilently(); }));
 
-    // Those that began a request are told it came too late; a connection that sent nothing is closed.
+    // Those that began a request, even half a first line, are told it came too late; a connection that sent
+    // nothing is closed.
     const auto until = crowd.opened + Listener::kRequestDeadline + kGrace;
     EXPECT_TRUE(crowd.all([until, &crowd](const Peer& peer) {
         const auto said = peer.saidBeforeClosing(until);
@@ -244,6 +247,12 @@ TEST_F(Listening, AHeadIsHeldToItsBytesAndLines) {
             EXPECT_TRUE(said->ends_with("the request's head is too large\n")) << *said;
         }
     }
+    // A first line that never ends is held to the same bytes.
+    Peer endless(server.port());
+    ASSERT_TRUE(endless.send("GET /" + std::string(Listener::kMaxHeadBytes, 'a')));
+    const auto said = endless.saidBeforeClosing(SteadyClock::now() + kPromptly);
+    ASSERT_TRUE(said.has_value());
+    EXPECT_TRUE(said->starts_with("HTTP/1.1 431")) << *said;
 }
 
 TEST_F(Listening, AnEncodedBodyIsRefusedBeforeItIsRead) {
