@@ -9,11 +9,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <functional>
+#include <list>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -39,9 +42,8 @@ constexpr int kUnsupportedEncoding = 415;
 constexpr int kRangeNotSatisfiable = 416;
 constexpr int kHeadTooLarge = 431;
 constexpr int kInternalError = 500;
-constexpr std::string_view kBusyReply =
-    "HTTP/1.1 503 Service Unavailable\r\nConnection: close\r\nContent-Type: text/plain\r\n"
-    "Content-Length: 19\r\n\r\nthe server is busy\n";
+constexpr int kBusy = 503;
+constexpr const char* kBusyText = "the server is busy\n";
 
 // A refusal for a request that the library could not read, and the words it goes with.
 struct Refusal {
@@ -50,6 +52,7 @@ struct Refusal {
     const char* text;
 };
 
+constexpr Refusal kBusyRefusal{kBusy, "Service Unavailable", kBusyText};
 constexpr Refusal kLateRefusal{kRequestTimeout, "Request Timeout",
                                "the request did not arrive whole in time\n"};
 constexpr Refusal kHeadRefusal{kHeadTooLarge, "Request Header Fields Too Large",
@@ -65,28 +68,6 @@ std::string replyFor(const Refusal& refusal) {
 
 using Answer = std::function<std::string(const httplib::Request&, std::string_view body)>;
 
-// Reads the body itself, because the library would parse any post as a form and cut it off at 8 KiB.
-httplib::Server::HandlerWithContentReader postHandler(const char* contentType, Answer answer) {
-    return [contentType, answer = std::move(answer)](const httplib::Request& request,
-                                                     httplib::Response& response,
-                                                     const httplib::ContentReader& read) {
-        std::string body;
-        const auto append = [&body](const char* bytes, std::size_t size) {
-            return body.append(bytes, size).size() <= Listener::kMaxBodyBytes;
-        };
-        if (request.is_multipart_form_data() || !read(append)) {
-            response.status = kBadRequest;
-            return;
-        }
-        try {
-            response.set_content(answer(request, body), contentType);
-        } catch (const std::exception& failure) {
-            Log::error("server: a request failed: {}", failure.what());
-            response.status = kInternalError;
-        }
-    };
-}
-
 // Waits until the socket is ready for `events`; false at the deadline or once `stop` is signalled.
 bool waitFor(int socket, short events, SteadyClock::time_point deadline, int stop = -1) {
     pollfd watched[] = {{socket, events, 0}, {stop, POLLIN, 0}};
@@ -99,21 +80,51 @@ bool waitFor(int socket, short events, SteadyClock::time_point deadline, int sto
     }
 }
 
+// A connection in hand. Until its request is whole it may be dropped to make room for another; once whole,
+// it is served to the end.
+struct Slot {
+    enum class State { Arriving, Whole, Dropped };
+
+    explicit Slot(int socket) : socket(socket) {}
+
+    // False if the connection was dropped first.
+    bool markWhole() {
+        State arriving = State::Arriving;
+        return state.compare_exchange_strong(arriving, State::Whole) || arriving == State::Whole;
+    }
+    // False if the request was whole first. Its reading then ends, as if the peer had stopped sending.
+    bool drop() {
+        State arriving = State::Arriving;
+        if (!state.compare_exchange_strong(arriving, State::Dropped)) return false;
+        ::shutdown(socket, SHUT_RD);
+        return true;
+    }
+    bool dropped() const { return state == State::Dropped; }
+
+    const int socket;
+    std::atomic<State> state = State::Arriving;
+};
+
 // One connection's socket. Its request is read against one deadline and held to a size, its head to a size
 // and a count of lines, however slowly the bytes come; the deadline runs on the real clock, as the kernel's
 // time-outs do.
 class ConnectionStream final : public httplib::Stream {
 public:
-    ConnectionStream(int socket, int stop)
-        : m_socket(socket), m_stop(stop), m_deadline(SteadyClock::now() + Listener::kRequestDeadline) {}
+    ConnectionStream(Slot& slot, int stop)
+        : m_slot(slot),
+          m_socket(slot.socket),
+          m_stop(stop),
+          m_deadline(SteadyClock::now() + Listener::kRequestDeadline) {}
 
     bool is_readable() const override { return m_next < m_buffer.size() || waitForRequest(); }
 
+    Slot& slot() { return m_slot; }
     bool sentAnything() const { return m_received > 0; }
     bool answered() const { return m_written; }
     bool stopped() const { return m_stopped; }
     // Why the request could not be read, when that was not the request's own fault.
     std::optional<Refusal> refusal() const {
+        if (m_slot.dropped()) return kBusyRefusal;
         if (m_headTooLarge) return kHeadRefusal;
         if (m_late) return kLateRefusal;
         return std::nullopt;
@@ -220,6 +231,7 @@ private:
         port = ntohs(address.sin_port);
     }
 
+    Slot& m_slot;
     int m_socket;
     int m_stop;
     SteadyClock::time_point m_deadline;
@@ -236,15 +248,47 @@ private:
     mutable bool m_stopped = false;
 };
 
-// The connection that this thread serves, for the handlers to tell a late or oversized request from a bad
-// one.
+// The connection that this thread serves, for the handlers to tell a late, dropped or oversized request from
+// a bad one, and to mark a request whole.
 thread_local ConnectionStream* tServed = nullptr;
+
+// Marks the request of this thread's connection whole; false if the connection was dropped first.
+bool markWhole() {
+    return !tServed || tServed->slot().markWhole();
+}
+
+// Reads the body itself, because the library would parse any post as a form and cut it off at 8 KiB.
+httplib::Server::HandlerWithContentReader postHandler(const char* contentType, Answer answer) {
+    return [contentType, answer = std::move(answer)](const httplib::Request& request,
+                                                     httplib::Response& response,
+                                                     const httplib::ContentReader& read) {
+        std::string body;
+        const auto append = [&body](const char* bytes, std::size_t size) {
+            return body.append(bytes, size).size() <= Listener::kMaxBodyBytes;
+        };
+        if (request.is_multipart_form_data() || !read(append)) {
+            response.status = kBadRequest;
+            return;
+        }
+        if (!markWhole()) {
+            response.status = kBusy;
+            response.set_content(kBusyText, "text/plain");
+            return;
+        }
+        try {
+            response.set_content(answer(request, body), contentType);
+        } catch (const std::exception& failure) {
+            Log::error("server: a request failed: {}", failure.what());
+            response.status = kInternalError;
+        }
+    };
+}
 
 // Serves each connection on a thread of its own, so that a slow one holds up no other. Threads stay for the
 // connections that follow, and there are never more than the connections allowed at once.
 class Connections {
 public:
-    explicit Connections(std::function<void(int socket, int stop)> serve)
+    explicit Connections(std::function<void(Slot& slot, int stop)> serve)
         : m_serve(std::move(serve)), m_stop(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
         if (m_stop < 0) {
             throw std::runtime_error(fmt::format("cannot make an event: {}", std::strerror(errno)));
@@ -256,12 +300,18 @@ public:
         ::close(m_stop);
     }
 
-    // False past the cap or once stopped, when the socket stays the caller's; else it is closed once served.
+    // False when full of whole requests or once stopped, when the socket stays the caller's; else it is
+    // closed once served. When full, the connection that has waited longest without a whole request makes
+    // room: its thread ends it at once and takes this one, so the threads never pass the cap.
     bool admit(int socket) {
         const std::lock_guard lock(m_mutex);
-        if (m_stopping || m_served + m_waiting.size() >= Listener::kMaxConnections) return false;
+        if (m_stopping) return false;
+        if (m_serving.size() + m_waiting.size() >= Listener::kMaxConnections + m_dropped &&
+            !dropLongestWaiting()) {
+            return false;
+        }
         m_waiting.push_back(socket);
-        if (m_waiting.size() > m_idle) {
+        if (m_waiting.size() > m_idle && m_threads.size() < Listener::kMaxConnections) {
             try {
                 m_threads.emplace_back([this] { work(); });
             } catch (const std::system_error& failure) {
@@ -294,6 +344,18 @@ public:
     }
 
 private:
+    // The connections in hand are kept in the order they were taken up, so the first still arriving is the
+    // one that has waited longest.
+    bool dropLongestWaiting() {
+        for (Slot& slot : m_serving) {
+            if (slot.drop()) {
+                ++m_dropped;
+                return true;
+            }
+        }
+        return false;
+    }
+
     void work() {
         std::unique_lock lock(m_mutex);
         for (;;) {
@@ -301,26 +363,28 @@ private:
             m_arrived.wait(lock, [this] { return m_stopping || !m_waiting.empty(); });
             --m_idle;
             if (m_stopping) return;
-            const int socket = m_waiting.front();
+            const auto slot = m_serving.emplace(m_serving.end(), m_waiting.front());
             m_waiting.pop_front();
-            ++m_served;
             lock.unlock();
-            m_serve(socket, m_stop);
+            m_serve(*slot, m_stop);
             lock.lock();
             // Counted out before the peer can see the end, so that it may connect again at once.
-            --m_served;
-            ::shutdown(socket, SHUT_RDWR);
-            ::close(socket);
+            if (slot->dropped()) --m_dropped;
+            ::shutdown(slot->socket, SHUT_RDWR);
+            ::close(slot->socket);
+            m_serving.erase(slot);
         }
     }
 
-    std::function<void(int socket, int stop)> m_serve;
+    std::function<void(Slot& slot, int stop)> m_serve;
     int m_stop;
     std::mutex m_mutex;
     std::condition_variable m_arrived;
     std::deque<int> m_waiting;
+    std::list<Slot> m_serving;
     std::vector<std::thread> m_threads;
-    std::size_t m_served = 0;
+    // Connections in hand that were dropped and whose threads have yet to end them.
+    std::size_t m_dropped = 0;
     std::size_t m_idle = 0;
     bool m_stopping = false;
 };
@@ -337,7 +401,13 @@ bool isEncoded(const httplib::Request& request) {
     return false;
 }
 
-// What no route may do: have its body inflated, or its reply built of many ranges.
+bool hasBody(const httplib::Request& request) {
+    return request.has_header("Transfer-Encoding") ||
+           (request.has_header("Content-Length") && request.get_header_value("Content-Length") != "0");
+}
+
+// What no route may do: have its body inflated, or its reply built of many ranges. A request without a body
+// is whole once its head has been read.
 httplib::Server::HandlerResponse screen(const httplib::Request& request, httplib::Response& response) {
     if (isEncoded(request)) {
         response.status = kUnsupportedEncoding;
@@ -345,6 +415,9 @@ httplib::Server::HandlerResponse screen(const httplib::Request& request, httplib
     } else if (tServed && tServed->rangesAsked > kMaxRanges) {
         response.status = kRangeNotSatisfiable;
         response.set_content("a request may ask for one range at most\n", "text/plain");
+    } else if (!hasBody(request) && !markWhole()) {
+        response.status = kBusy;
+        response.set_content(kBusyText, "text/plain");
     } else {
         return httplib::Server::HandlerResponse::Unhandled;
     }
@@ -361,7 +434,7 @@ public:
 // The library's server, with its connections served by `Connections` and read through a `ConnectionStream`.
 class Front final : public httplib::Server {
 public:
-    Front() : m_connections([this](int socket, int stop) { serve(socket, stop); }) {
+    Front() : m_connections([this](Slot& slot, int stop) { serve(slot, stop); }) {
         new_task_queue = [] { return new InPlace; };
         set_pre_routing_handler(screen);
         // The library refuses a request that it could not read as a bad one, and without a word.
@@ -385,14 +458,15 @@ private:
     // Runs on the listening thread, for each accepted socket.
     bool process_and_close_socket(socket_t socket) override {
         if (m_connections.admit(socket)) return true;
-        ::send(socket, kBusyReply.data(), kBusyReply.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        const std::string busy = replyFor(kBusyRefusal);
+        ::send(socket, busy.data(), busy.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
         ::shutdown(socket, SHUT_RDWR);
         ::close(socket);
         return false;
     }
 
-    void serve(int socket, int stop) {
-        ConnectionStream stream(socket, stop);
+    void serve(Slot& slot, int stop) {
+        ConnectionStream stream(slot, stop);
         tServed = &stream;
         bool closedByPeer = false;
         // A reply of many ranges is refused before it is built; the ranges are set aside so that the refusal
@@ -403,7 +477,7 @@ private:
         });
         tServed = nullptr;
         // The library closes a request line that never ended without a word.
-        if (!stream.answered() && !stream.stopped() && stream.sentAnything()) {
+        if (!stream.answered() && !stream.stopped() && (stream.sentAnything() || slot.dropped())) {
             stream.writeAll(replyFor(stream.refusal().value_or(kBadRefusal)));
         }
     }

@@ -28,8 +28,9 @@ public:
     // A request's body, and what the request may send in all, on every path.
     static constexpr std::size_t kMaxBodyBytes = 1 << 20;
     static constexpr std::size_t kMaxRequestBytes = kMaxBodyBytes + (64 << 10);
-    // Connections served at once, each on a thread of its own; one more is refused as busy. The game keeps a
-    // few open.
+    // Connections served at once, each on a thread of its own. One more drops the connection that has waited
+    // longest without a whole request, and is refused as busy only when every connection has sent one. The
+    // game keeps a few open.
     static constexpr std::size_t kMaxConnections = 128;
 
     // Throws std::runtime_error when the port cannot be had.

@@ -2,6 +2,8 @@
 
 #include <arpa/inet.h>
 #include <fmt/core.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -34,7 +36,15 @@ constexpr auto kTrickleEvery = milliseconds(100);
 // A raw connection, for the clients that the game would never be.
 class Peer {
 public:
-    explicit Peer(int port) : m_socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    // A stingy peer takes small segments into a small buffer, so the server can send it little before it must
+    // wait for the peer to read.
+    explicit Peer(int port, bool stingy = false)
+        : m_socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        if (stingy) {
+            constexpr int kSmall = 1024;
+            setsockopt(m_socket, SOL_SOCKET, SO_RCVBUF, &kSmall, sizeof kSmall);
+            setsockopt(m_socket, IPPROTO_TCP, TCP_MAXSEG, &kSmall, sizeof kSmall);
+        }
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(static_cast<std::uint16_t>(port));
@@ -247,6 +257,7 @@ TEST_F(Listening, AHeadIsHeldToItsBytesAndLines) {
             EXPECT_TRUE(said->ends_with("the request's head is too large\n")) << *said;
         }
     }
+
     // A first line that never ends is held to the same bytes.
     Peer endless(server.port());
     ASSERT_TRUE(endless.send("GET /" + std::string(Listener::kMaxHeadBytes, 'a')));
@@ -309,19 +320,89 @@ TEST_F(Listening, AFileIsServedWholeOrInOneRange) {
     }
 }
 
-TEST_F(Listening, OneConnectionPastTheCapIsRefusedAsBusy) {
+TEST_F(Listening, WhenFullTheConnectionThatWaitedLongestMakesRoom) {
     std::vector<std::unique_ptr<Peer>> idle;
-    while (idle.size() + 1 < Listener::kMaxConnections) idle.push_back(std::make_unique<Peer>(server.port()));
-    Peer last(server.port());
-    ASSERT_TRUE(last.send(request("player.init")));
-    EXPECT_TRUE(answered(last.saidBeforeClosing(SteadyClock::now() + kPromptly)));
+    while (idle.size() < Listener::kMaxConnections) {
+        idle.push_back(std::make_unique<Peer>(server.port()));
+        // Taken up in the order they came.
+        if (idle.size() == 1) std::this_thread::sleep_for(milliseconds(50));
+    }
+    Peer newcomer(server.port());
+    ASSERT_TRUE(newcomer.send(request("player.init")));
+    EXPECT_TRUE(answered(newcomer.saidBeforeClosing(SteadyClock::now() + kPromptly)));
 
-    idle.push_back(std::make_unique<Peer>(server.port()));
+    const auto dropped = idle.front()->saidBeforeClosing(SteadyClock::now() + kPromptly);
+    ASSERT_TRUE(dropped.has_value());
+    EXPECT_TRUE(dropped->starts_with("HTTP/1.1 503")) << *dropped;
+    EXPECT_TRUE(dropped->ends_with("the server is busy\n")) << *dropped;
+    for (std::size_t peer = 1; peer < idle.size(); ++peer) EXPECT_TRUE(idle[peer]->heldSilently()) << peer;
+}
+
+TEST_F(Listening, WhenFullOfWholeRequestsAConnectionIsRefusedAsBusy) {
+    // Each asks for a file and reads none of it, so the server still holds every one, its request whole.
+    std::vector<std::unique_ptr<Peer>> stalled;
+    while (stalled.size() < Listener::kMaxConnections) {
+        auto& peer = stalled.emplace_back(std::make_unique<Peer>(server.port(), true));
+        ASSERT_TRUE(peer->send("GET /update/background/gorge_far.png HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+    }
+    std::this_thread::sleep_for(milliseconds(200));
     Peer refused(server.port());
     const auto said = refused.saidBeforeClosing(SteadyClock::now() + kPromptly);
     ASSERT_TRUE(said.has_value());
     EXPECT_TRUE(said->starts_with("HTTP/1.1 503")) << *said;
-    for (const auto& peer : idle) EXPECT_TRUE(peer->heldSilently());
+    EXPECT_TRUE(said->ends_with("the server is busy\n")) << *said;
+}
+
+TEST_F(Listening, ACrowdThatReopensWhatIsDroppedLocksNoPlayerOut) {
+    constexpr std::size_t kCrowd = 200;
+    constexpr int kCalls = 20;
+    constexpr auto kInTime = std::chrono::seconds(1);
+    constexpr auto kCrowdLasts = std::chrono::seconds(30);
+    std::atomic<bool> stopping = false;
+    std::atomic<int> reopened = 0;
+    // Holds its connections open, sends nothing, and opens another as soon as one is dropped.
+    std::thread crowd([&] {
+        const auto open = [port = server.port()] {
+            const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(static_cast<std::uint16_t>(port));
+            inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+            ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+            return pollfd{socket, POLLIN, 0};
+        };
+        std::vector<pollfd> peers(kCrowd);
+        std::ranges::generate(peers, open);
+        const auto until = SteadyClock::now() + kCrowdLasts;
+        while (!stopping && SteadyClock::now() < until) {
+            if (::poll(peers.data(), peers.size(), 100) <= 0) continue;
+            for (pollfd& peer : peers) {
+                if (peer.revents == 0) continue;
+                ::close(peer.fd);
+                peer = open();
+                ++reopened;
+            }
+        }
+        for (const pollfd& peer : peers) ::close(peer.fd);
+    });
+    // The crowd has filled the server once one of its connections is turned away.
+    const auto full = SteadyClock::now() + kPromptly;
+    while (reopened == 0 && SteadyClock::now() < full) std::this_thread::sleep_for(milliseconds(10));
+    EXPECT_GT(reopened, 0);
+
+    int inTime = 0;
+    for (int call = 0; call < kCalls; ++call) {
+        const auto start = SteadyClock::now();
+        Peer player(server.port());
+        if (player.send(request("player.init")) && answered(player.saidBeforeClosing(start + kInTime)) &&
+            SteadyClock::now() - start < kInTime) {
+            ++inTime;
+        }
+        std::this_thread::sleep_for(milliseconds(50));
+    }
+    stopping = true;
+    crowd.join();
+    EXPECT_GE(inTime * 10, kCalls * 9) << inTime << " of " << kCalls << "; the crowd reopened " << reopened;
 }
 
 TEST_F(Listening, AServerStopsPromptlyWithSlowConnectionsOpen) {
