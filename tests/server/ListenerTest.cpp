@@ -1,6 +1,9 @@
 #include "server/http/Listener.h"
 
 #include <arpa/inet.h>
+#include <fmt/core.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -33,7 +36,15 @@ constexpr auto kTrickleEvery = milliseconds(100);
 // A raw connection, for the clients that the game would never be.
 class Peer {
 public:
-    explicit Peer(int port) : m_socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    // A stingy peer takes small segments into a small buffer, so the server can send it little before it must
+    // wait for the peer to read.
+    explicit Peer(int port, bool stingy = false)
+        : m_socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        if (stingy) {
+            constexpr int kSmall = 1024;
+            setsockopt(m_socket, SOL_SOCKET, SO_RCVBUF, &kSmall, sizeof kSmall);
+            setsockopt(m_socket, IPPROTO_TCP, TCP_MAXSEG, &kSmall, sizeof kSmall);
+        }
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(static_cast<std::uint16_t>(port));
@@ -112,10 +123,12 @@ protected:
     }
 };
 
-// Connections that trickle a head, trickle a body or send nothing, a byte every tenth of a second.
+// Connections that trickle a request line, a head or a body, a byte every tenth of a second, or send nothing.
 struct SlowCrowd {
     explicit SlowCrowd(int port) : opened(SteadyClock::now()) {
         for (int each = 0; each < kSlowOfEachKind; ++each) {
+            auto& line = lines.emplace_back(std::make_unique<Peer>(port));
+            line->send("POST /game/gateway");
             auto& head = heads.emplace_back(std::make_unique<Peer>(port));
             head->send("POST /game/gateway.php HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ");
             auto& body = bodies.emplace_back(std::make_unique<Peer>(port));
@@ -125,7 +138,7 @@ struct SlowCrowd {
         trickler = std::thread([this] {
             const auto until = opened + Listener::kRequestDeadline + kGrace;
             while (!stopping && SteadyClock::now() < until) {
-                for (auto* kind : {&heads, &bodies}) {
+                for (auto* kind : {&lines, &heads, &bodies}) {
                     for (auto& peer : *kind) peer->send("x");
                 }
                 std::this_thread::sleep_for(kTrickleEvery);
@@ -144,7 +157,7 @@ struct SlowCrowd {
 
     template <class Check>
     bool all(Check check) const {
-        for (const auto* kind : {&heads, &bodies, &silent}) {
+        for (const auto* kind : {&lines, &heads, &bodies, &silent}) {
             for (const auto& peer : *kind) {
                 if (!check(*peer)) return false;
             }
@@ -153,7 +166,7 @@ struct SlowCrowd {
     }
 
     const SteadyClock::time_point opened;
-    std::vector<std::unique_ptr<Peer>> heads, bodies, silent;
+    std::vector<std::unique_ptr<Peer>> lines, heads, bodies, silent;
     std::atomic<bool> stopping = false;
     std::thread trickler;
 };
@@ -164,7 +177,8 @@ TEST_F(Listening, SlowConnectionsHoldUpNoOtherPlayerAndAreDroppedAtTheDeadline) 
     EXPECT_LT(SteadyClock::now() - crowd.opened, kPromptly);
     EXPECT_TRUE(crowd.all([](const Peer& peer) { return peer.heldSilently(); }));
 
-    // Those that began a request are told it came too late; a connection that sent nothing is closed.
+    // Those that began a request, even half a first line, are told it came too late; a connection that sent
+    // nothing is closed.
     const auto until = crowd.opened + Listener::kRequestDeadline + kGrace;
     EXPECT_TRUE(crowd.all([until, &crowd](const Peer& peer) {
         const auto said = peer.saidBeforeClosing(until);
@@ -189,42 +203,206 @@ TEST_F(Listening, ARequestMustArriveWholeByTheDeadline) {
     EXPECT_TRUE(said->ends_with("the request did not arrive whole in time\n")) << *said;
 }
 
-TEST_F(Listening, ARequestIsHeldToItsBytesHeadIncluded) {
-    // Headers of this length each, which the library takes, until the request has the size asked for.
-    constexpr std::size_t kPadLine = 4000;
-    const auto paddedTo = [](const std::string& whole, std::size_t size) {
+TEST_F(Listening, ARequestIsHeldToItsBytesOnAnyPath) {
+    for (const std::size_t size : {Listener::kMaxRequestBytes, Listener::kMaxRequestBytes + 1}) {
+        const std::string head = "POST /x HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1234567\r\n\r\n";
+        const std::string length = std::to_string(size - head.size());
+        ASSERT_EQ(length.size(), 7u);
+        const std::string whole =
+            head.substr(0, head.find("1234567")) + length + "\r\n\r\n" + std::string(size - head.size(), 'a');
+        ASSERT_EQ(whole.size(), size);
+        Peer peer(server.port());
+        ASSERT_TRUE(peer.send(whole));
+        const auto said = peer.saidBeforeClosing(SteadyClock::now() + kPromptly);
+        ASSERT_TRUE(said.has_value()) << size;
+        // A path that no route takes still has its body read, and no further than the bound.
+        EXPECT_TRUE(said->starts_with(size == Listener::kMaxRequestBytes ? "HTTP/1.1 404" : "HTTP/1.1 400"))
+            << size << " " << said->substr(0, 40);
+    }
+}
+
+TEST_F(Listening, AHeadIsHeldToItsBytesAndLines) {
+    // The game's request with header lines added until its head has `lines` lines and `bytes` bytes.
+    const auto withHead = [](const std::string& whole, std::size_t lines, std::size_t bytes) {
         const std::size_t firstLine = whole.find("\r\n") + 2;
+        const std::size_t headEnd = whole.find("\r\n\r\n") + 4;
+        const std::size_t added = lines - (std::ranges::count(whole.substr(0, headEnd), '\n') - 1);
         std::string padding;
-        for (std::size_t left = size - whole.size(); left > 0; left = size - whole.size() - padding.size()) {
-            const std::size_t length = left > 2 * kPadLine ? kPadLine : left;
+        for (std::size_t line = 0; line < added; ++line) {
+            const std::size_t left = bytes - headEnd - padding.size();
+            const std::size_t length = line + 1 == added ? left : left / (added - line);
             padding += "X-Pad: " + std::string(length - 9, 'a') + "\r\n";
         }
         return whole.substr(0, firstLine) + padding + whole.substr(firstLine);
     };
-    for (const std::size_t size : {Listener::kMaxRequestBytes, Listener::kMaxRequestBytes + 1}) {
-        const std::string padded = paddedTo(request("player.init"), size);
-        ASSERT_EQ(padded.size(), size);
+    const std::size_t shortLines = Listener::kMaxHeadLines * 12;
+    struct Case {
+        std::size_t lines, bytes;
+        bool taken;
+    };
+    for (const auto& [lines, bytes, taken] :
+         {Case{Listener::kMaxHeadLines, shortLines, true},
+          Case{Listener::kMaxHeadLines + 1, shortLines, false}, Case{12, Listener::kMaxHeadBytes, true},
+          Case{12, Listener::kMaxHeadBytes + 1, false}}) {
+        const std::string whole = request("player.init");
+        const std::string padded = withHead(whole, lines, bytes);
+        ASSERT_EQ(padded.find("\r\n\r\n") + 4, bytes);
         Peer peer(server.port());
         ASSERT_TRUE(peer.send(padded));
         const auto said = peer.saidBeforeClosing(SteadyClock::now() + kPromptly);
-        ASSERT_TRUE(said.has_value()) << size;
-        EXPECT_EQ(answered(said), size == Listener::kMaxRequestBytes) << size << " " << said->substr(0, 40);
+        ASSERT_TRUE(said.has_value()) << lines << " " << bytes;
+        EXPECT_EQ(answered(said), taken) << lines << " " << bytes << " " << said->substr(0, 40);
+        if (!taken) {
+            EXPECT_TRUE(said->starts_with("HTTP/1.1 431")) << *said;
+            EXPECT_TRUE(said->ends_with("the request's head is too large\n")) << *said;
+        }
+    }
+
+    // A first line that never ends is held to the same bytes.
+    Peer endless(server.port());
+    ASSERT_TRUE(endless.send("GET /" + std::string(Listener::kMaxHeadBytes, 'a')));
+    const auto said = endless.saidBeforeClosing(SteadyClock::now() + kPromptly);
+    ASSERT_TRUE(said.has_value());
+    EXPECT_TRUE(said->starts_with("HTTP/1.1 431")) << *said;
+}
+
+TEST_F(Listening, AnEncodedBodyIsRefusedBeforeItIsRead) {
+    struct Case {
+        const char* path;
+        const char* coding;
+        bool refused;
+    };
+    for (const auto& [path, coding, refused] :
+         {Case{"/x", "gzip", true}, Case{"/x", "br", true}, Case{"/game/gateway.php", "deflate", true},
+          Case{"/router.php", " GZip", true}, Case{"/x", "identity", false}}) {
+        // The head promises a body that never comes: only a refusal from the head alone is prompt.
+        Peer peer(server.port());
+        ASSERT_TRUE(
+            peer.send(fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Encoding: {}\r\n"
+                                  "Content-Length: 100000\r\n\r\n",
+                                  path, coding)));
+        const auto said = peer.saidBeforeClosing(SteadyClock::now() + kPromptly);
+        ASSERT_EQ(said.has_value(), refused) << path << " " << coding;
+        if (refused) {
+            EXPECT_TRUE(said->starts_with("HTTP/1.1 415")) << *said;
+            EXPECT_TRUE(said->ends_with("a request's body may not be encoded\n")) << *said;
+        }
+    }
+    Peer plain(server.port());
+    const std::string whole = request("player.init");
+    ASSERT_TRUE(plain.send(whole.substr(0, whole.find("\r\n") + 2) + "Content-Encoding: identity\r\n" +
+                           whole.substr(whole.find("\r\n") + 2)));
+    EXPECT_TRUE(answered(plain.saidBeforeClosing(SteadyClock::now() + kPromptly)));
+}
+
+TEST_F(Listening, AFileIsServedWholeOrInOneRange) {
+    const auto get = [this](const std::string& range) {
+        Peer peer(server.port());
+        EXPECT_TRUE(peer.send("GET /update/manifest.json HTTP/1.1\r\nHost: 127.0.0.1\r\n" + range + "\r\n"));
+        return peer.saidBeforeClosing(SteadyClock::now() + kPromptly).value_or("");
+    };
+    const std::string whole = get("");
+    ASSERT_TRUE(whole.starts_with("HTTP/1.1 200")) << whole.substr(0, 40);
+    const std::string file = whole.substr(whole.find("\r\n\r\n") + 4);
+    ASSERT_GT(file.size(), 20u);
+
+    const std::string part = get("Range: bytes=10-19\r\n");
+    EXPECT_TRUE(part.starts_with("HTTP/1.1 206")) << part.substr(0, 40);
+    EXPECT_TRUE(part.ends_with("\r\n\r\n" + file.substr(10, 10))) << part;
+
+    std::string many = "Range: bytes=0-";
+    for (int range = 1; range < 1000; ++range) many += ",0-";
+    for (const std::string& ranges : {std::string("Range: bytes=0-4,10-19"), many}) {
+        const std::string said = get(ranges + "\r\n");
+        EXPECT_TRUE(said.starts_with("HTTP/1.1 416")) << said.substr(0, 40);
+        EXPECT_TRUE(said.ends_with("\r\n\r\na request may ask for one range at most\n"))
+            << said.substr(0, 200);
     }
 }
 
-TEST_F(Listening, OneConnectionPastTheCapIsRefusedAsBusy) {
+TEST_F(Listening, WhenFullTheConnectionThatWaitedLongestMakesRoom) {
     std::vector<std::unique_ptr<Peer>> idle;
-    while (idle.size() + 1 < Listener::kMaxConnections) idle.push_back(std::make_unique<Peer>(server.port()));
-    Peer last(server.port());
-    ASSERT_TRUE(last.send(request("player.init")));
-    EXPECT_TRUE(answered(last.saidBeforeClosing(SteadyClock::now() + kPromptly)));
+    while (idle.size() < Listener::kMaxConnections) {
+        idle.push_back(std::make_unique<Peer>(server.port()));
+        // Taken up in the order they came.
+        if (idle.size() == 1) std::this_thread::sleep_for(milliseconds(50));
+    }
+    Peer newcomer(server.port());
+    ASSERT_TRUE(newcomer.send(request("player.init")));
+    EXPECT_TRUE(answered(newcomer.saidBeforeClosing(SteadyClock::now() + kPromptly)));
 
-    idle.push_back(std::make_unique<Peer>(server.port()));
+    const auto dropped = idle.front()->saidBeforeClosing(SteadyClock::now() + kPromptly);
+    ASSERT_TRUE(dropped.has_value());
+    EXPECT_TRUE(dropped->starts_with("HTTP/1.1 503")) << *dropped;
+    EXPECT_TRUE(dropped->ends_with("the server is busy\n")) << *dropped;
+    for (std::size_t peer = 1; peer < idle.size(); ++peer) EXPECT_TRUE(idle[peer]->heldSilently()) << peer;
+}
+
+TEST_F(Listening, WhenFullOfWholeRequestsAConnectionIsRefusedAsBusy) {
+    // Each asks for a file and reads none of it, so the server still holds every one, its request whole.
+    std::vector<std::unique_ptr<Peer>> stalled;
+    while (stalled.size() < Listener::kMaxConnections) {
+        auto& peer = stalled.emplace_back(std::make_unique<Peer>(server.port(), true));
+        ASSERT_TRUE(peer->send("GET /update/background/gorge_far.png HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+    }
+    std::this_thread::sleep_for(milliseconds(200));
     Peer refused(server.port());
     const auto said = refused.saidBeforeClosing(SteadyClock::now() + kPromptly);
     ASSERT_TRUE(said.has_value());
     EXPECT_TRUE(said->starts_with("HTTP/1.1 503")) << *said;
-    for (const auto& peer : idle) EXPECT_TRUE(peer->heldSilently());
+    EXPECT_TRUE(said->ends_with("the server is busy\n")) << *said;
+}
+
+TEST_F(Listening, ACrowdThatReopensWhatIsDroppedLocksNoPlayerOut) {
+    constexpr std::size_t kCrowd = 200;
+    constexpr int kCalls = 20;
+    constexpr auto kInTime = std::chrono::seconds(1);
+    constexpr auto kCrowdLasts = std::chrono::seconds(30);
+    std::atomic<bool> stopping = false;
+    std::atomic<int> reopened = 0;
+    // Holds its connections open, sends nothing, and opens another as soon as one is dropped.
+    std::thread crowd([&] {
+        const auto open = [port = server.port()] {
+            const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(static_cast<std::uint16_t>(port));
+            inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+            ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+            return pollfd{socket, POLLIN, 0};
+        };
+        std::vector<pollfd> peers(kCrowd);
+        std::ranges::generate(peers, open);
+        const auto until = SteadyClock::now() + kCrowdLasts;
+        while (!stopping && SteadyClock::now() < until) {
+            if (::poll(peers.data(), peers.size(), 100) <= 0) continue;
+            for (pollfd& peer : peers) {
+                if (peer.revents == 0) continue;
+                ::close(peer.fd);
+                peer = open();
+                ++reopened;
+            }
+        }
+        for (const pollfd& peer : peers) ::close(peer.fd);
+    });
+    // The crowd has filled the server once one of its connections is turned away.
+    const auto full = SteadyClock::now() + kPromptly;
+    while (reopened == 0 && SteadyClock::now() < full) std::this_thread::sleep_for(milliseconds(10));
+    EXPECT_GT(reopened, 0);
+
+    int inTime = 0;
+    for (int call = 0; call < kCalls; ++call) {
+        const auto start = SteadyClock::now();
+        Peer player(server.port());
+        if (player.send(request("player.init")) && answered(player.saidBeforeClosing(start + kInTime)) &&
+            SteadyClock::now() - start < kInTime) {
+            ++inTime;
+        }
+        std::this_thread::sleep_for(milliseconds(50));
+    }
+    stopping = true;
+    crowd.join();
+    EXPECT_GE(inTime * 10, kCalls * 9) << inTime << " of " << kCalls << "; the crowd reopened " << reopened;
 }
 
 TEST_F(Listening, AServerStopsPromptlyWithSlowConnectionsOpen) {
