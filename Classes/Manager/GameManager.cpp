@@ -55,9 +55,14 @@ void GameManager::runSceneWithID(SCENE_ID id, int param) {
 void GameManager::runScene(SCENE_ID id, int param) {
     // Set first: a battle scene asks for its kind while it is being built.
     m_currentSceneID = id;
-    const std::string alert = std::exchange(m_alertForNextScene, {});
     const auto row = m_screens.scenes.find(id);
-    Scene* scene = row != m_screens.scenes.end() ? row->second(param) : nullptr;
+    Scene* scene = nullptr;
+    try {
+        scene = row != m_screens.scenes.end() ? row->second(param) : nullptr;
+    } catch (...) {
+        m_currentSceneID = m_lastSceneID;
+        throw;
+    }
     if (!scene) {
         Log::warning("There is no scene {}", static_cast<int>(id));
         m_currentSceneID = m_lastSceneID;
@@ -65,7 +70,8 @@ void GameManager::runScene(SCENE_ID id, int param) {
     }
     Log::debug("running scene {}", static_cast<int>(id));
     m_currentScene = scene;
-    if (!alert.empty()) addAlert(alert);
+    // Taken only now: after a scene that could not be built the alert waits for the next one.
+    if (const std::string alert = std::exchange(m_alertForNextScene, {}); !alert.empty()) addAlert(alert);
     Stage::shared().replaceScene(scene, kFadeSeconds);
 }
 

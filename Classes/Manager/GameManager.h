@@ -42,7 +42,8 @@ public:
     // One text and an OK button; replaces the alert on show. A text that is no key is shown as it is.
     void addAlert(std::string_view textKey, ButtonCallback onOk = {});
     // For a failure that sends the player to another scene, which would drop the alert: shows it now and
-    // again on the next scene built, where it stays until OK. A second one before then takes its place.
+    // again on the next scene built, where it stays until OK; a scene that cannot be built leaves it for the
+    // one after. A second one before then takes its place.
     void addAlertOnNextScene(std::string_view textKey);
     // OK and Cancel; boxes stack.
     void addAlertView(std::string_view textKey, ButtonCallback onOk, bool withOk = true);

@@ -7,10 +7,6 @@
 namespace tarvo {
 namespace {
 
-void eraseWithTheDead(std::vector<Weak<Layer>>& layers, const Layer* layer) {
-    std::erase_if(layers, [layer](const Layer* each) { return !each || each == layer; });
-}
-
 // A list can be dragged by the buttons in its cells.
 bool scrollsAround(const Layer& layer, const Node& inner) {
     const Node* ancestor = inner.parent();
@@ -25,6 +21,7 @@ void TouchDispatcher::begin(Point location) {
     m_touch = {location, location, location};
     Ref<Layer> swallower;
     for (const Weak<Layer>& offered : std::vector(m_layers)) {
+        ++m_looked;
         const Ref<Layer> layer = offered.get();
         // A layer that an earlier one removed during this touch is not offered it.
         if (!m_enabled || !layer || !m_listed.contains(layer)) continue;
@@ -53,6 +50,7 @@ void TouchDispatcher::cancel() {
 
 void TouchDispatcher::report(void (Layer::*hook)(const Touch&)) {
     for (const Weak<Layer>& claimant : std::vector(m_claimants)) {
+        ++m_looked;
         const Ref<Layer> layer = claimant.get();
         if (layer && m_claiming.contains(layer)) (*layer.*hook)(m_touch);
     }
@@ -68,9 +66,17 @@ void TouchDispatcher::setEnabled(bool enabled) {
     if (!enabled) cancel();
 }
 
+void TouchDispatcher::eraseWithTheDead(std::vector<Weak<Layer>>& layers, const Layer* layer) {
+    std::erase_if(layers, [this, layer](const Layer* each) {
+        ++m_looked;
+        return !each || each == layer;
+    });
+}
+
 void TouchDispatcher::add(Layer& layer) {
     eraseWithTheDead(m_layers, &layer);
-    const auto place = std::find_if(m_layers.begin(), m_layers.end(), [&layer](const Layer* other) {
+    const auto place = std::find_if(m_layers.begin(), m_layers.end(), [this, &layer](const Layer* other) {
+        ++m_looked;
         return other->touchPriority() >= layer.touchPriority();
     });
     m_layers.emplace(place, &layer);

@@ -1,6 +1,8 @@
 // The switches of scene and menu screen, on screens that do nothing but play their roles.
 #include "Classes/Manager/GameManager.h"
 
+#include <stdexcept>
+
 #include "Classes/Utilites/DatModule.h"
 #include "Classes/Utilites/UpgradablePath.h"
 #include "base/Files.h"
@@ -63,14 +65,25 @@ struct Pad final : Layer {
     int ticks = 0;
 };
 
+struct BuildFault : std::runtime_error {
+    BuildFault() : std::runtime_error("the scene could not be built") {}
+};
+
+enum class Build { Whole, Null, Throw };
+
 class Switching : public SignedIn {
 protected:
     void SetUp() override {
         SignedIn::SetUp();
         Screens screens;
         for (const SCENE_ID id : {SCENE_ID_TITLE, SCENE_ID_MAIN, SCENE_ID_PVE}) {
-            screens.scenes[id] = [this, id](int param) {
+            screens.scenes[id] = [this, id](int param) -> Scene* {
                 built.emplace_back(id, param);
+                switch (std::exchange(nextBuild, Build::Whole)) {
+                    case Build::Null: return nullptr;
+                    case Build::Throw: throw BuildFault();
+                    case Build::Whole: break;
+                }
                 auto* scene = create<Scene>();
                 if (id == SCENE_ID_MAIN) scene->addChild(create<Hub>());
                 return scene;
@@ -100,6 +113,7 @@ protected:
     }
 
     std::vector<std::pair<SCENE_ID, int>> built;
+    Build nextBuild = Build::Whole;
 };
 
 TEST_F(Switching, EachKindOfSceneReleasesWhatTheOtherLoaded) {
@@ -165,6 +179,28 @@ TEST_F(Switching, TheRunningSceneStaysWhenTheNextCannotBeBuilt) {
         goTo(id);
         EXPECT_EQ(manager().getCurrentSceneID(), SCENE_ID_MAIN);
         EXPECT_EQ(manager().getCurrentScene(), find("Hub")->parent());
+    }
+}
+
+TEST_F(Switching, TheCarriedAlertWaitsForASceneThatIsBuilt) {
+    allowAssertions();
+    goTo(SCENE_ID_MAIN);
+    for (const Build failure : {Build::Null, Build::Throw}) {
+        SCOPED_TRACE(static_cast<int>(failure));
+        manager().addAlertOnNextScene("error_20001");
+        nextBuild = failure;
+        if (failure == Build::Throw) {
+            EXPECT_THROW(goTo(SCENE_ID_PVE, 1001), BuildFault);
+        } else {
+            goTo(SCENE_ID_PVE, 1001);
+        }
+        EXPECT_EQ(manager().getCurrentSceneID(), SCENE_ID_MAIN);
+
+        goTo(SCENE_ID_PVE, 1001);
+        EXPECT_EQ(manager().getCurrentSceneID(), SCENE_ID_PVE);
+        EXPECT_EQ(alertText(), text("error_20001"));
+        goTo(SCENE_ID_MAIN);
+        EXPECT_EQ(alertText(), "");
     }
 }
 

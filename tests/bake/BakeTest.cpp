@@ -152,6 +152,26 @@ TEST_F(Bake, EachFaultNamesItsFileAndLineOnEveryRunAndSparesTheRest) {
     }
 }
 
+TEST_F(Bake, AStageWithARoadDealsFromOneTroopToItsArmySize) {
+    const struct {
+        const char* armymin;
+        bool refused;
+    } cases[] = {{"0", true}, {"1", false}, {"4", false}, {"5", true}, {"-1", true}, {"", true}};
+    for (const auto& [armymin, refused] : cases) {
+        SCOPED_TRACE(armymin);
+        // The second row is walked nowhere, as the endless tower's is.
+        write("battle/tables/stagelist.tsv",
+              std::string("id\tblock\tarmysize\tarmymin\n1\t3\t4\t") + armymin + "\n2\t0\t0\t0\n");
+        const auto faults = run().faults;
+        if (refused) {
+            EXPECT_THAT(faults, ElementsAre(HasSubstr(std::string("battle/tables/stagelist.tsv:2: armymin \"") +
+                                                      armymin + "\" is not from 1 to armysize \"4\"")));
+        } else {
+            EXPECT_THAT(faults, IsEmpty());
+        }
+    }
+}
+
 TEST_F(Bake, APlayedPieceIsCopiedDelayedAndStretched) {
     write("a/effects/parts/dot.svg", square("white"));
     write("a/effects/e.xml", R"(<effects>

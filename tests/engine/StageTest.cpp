@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "engine/actions/Actions.h"
 #include "engine/core/Values.h"
 #include "engine/input/TouchDispatcher.h"
@@ -161,6 +163,33 @@ TEST_F(OnStage, ATouchPassesOverHandlersRemovedDuringItButNotOverOnesMoved) {
         EXPECT_THAT(events(), testing::ElementsAreArray(each.heard)) << each.when;
         back->setTouchEnabled(true);
     }
+}
+
+// Takes every touch it is offered and lets the others have it too.
+struct Claimer final : Layer {
+    bool init() override {
+        setSwallowsTouches(false);
+        setTouchEnabled(true);
+        return true;
+    }
+    bool onTouchBegan(const Touch&) override { return ++began > 0; }
+    void onTouchEnded(const Touch&) override { ++ended; }
+    int began = 0;
+    int ended = 0;
+};
+
+// Each layer is looked at once when the finger goes down and each claimant once when it rises, however many
+// there are: a search of the lists for every layer would look at millions of entries here.
+TEST_F(OnStage, ATouchLooksAtEachLayerOnceOverThousandsOfThem) {
+    constexpr std::size_t kLayers = 4000;
+    std::vector<Claimer*> layers;
+    for (std::size_t i = 0; i < kLayers; ++i) layers.push_back(place(create<Claimer>(), {{0, 0}, {10, 10}}));
+
+    const std::size_t before = finger().entriesLooked();
+    tap();
+    EXPECT_LE(finger().entriesLooked() - before, 2 * kLayers);
+    EXPECT_TRUE(std::all_of(layers.begin(), layers.end(),
+                            [](const Claimer* layer) { return layer->began == 1 && layer->ended == 1; }));
 }
 
 TEST_F(OnStage, ASequenceCarriesLeftoverTimeAndEndsWhereItsNodeIsRemoved) {

@@ -58,6 +58,20 @@ void checkReferences(Bakery& bakery, const Tsv& file) {
     }
 }
 
+// A stage's road deals armymin to armysize troops at a step, so an army of none or fewer than none must not be
+// possible. The endless tower's row has no steps and is not walked.
+void checkArmies(Bakery& bakery, const Tsv& file) {
+    for (const auto& row : file.rows) {
+        if (leadingInt(row["block"]) < 1) continue;
+        const int least = leadingInt(row["armymin"]);
+        const int most = leadingInt(row["armysize"]);
+        if (least < 1 || least > most) {
+            bakery.faults.add(row.place, fmt::format("armymin \"{}\" is not from 1 to armysize \"{}\"",
+                                                     row["armymin"], row["armysize"]));
+        }
+    }
+}
+
 // The files of several areas as one table, every row with every column. The first default of a column holds.
 JsonObject merged(const std::vector<Tsv>& files) {
     std::map<std::string, std::string> fallbacks;
@@ -97,7 +111,10 @@ void bakeTables(Bakery& bakery) {
         tables[source.stem()].push_back(std::move(file));
     });
     for (const auto& [name, files] : tables) {
-        for (const auto& file : files) checkReferences(bakery, file);
+        for (const auto& file : files) {
+            checkReferences(bakery, file);
+            if (name == "stagelist") checkArmies(bakery, file);
+        }
         bakery.package.addFile({"tables/" + name + ".tsv"}, kDownloadFolder + "json/" + name + ".json",
                                tableText(merged(files)));
     }
