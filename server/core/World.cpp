@@ -1,5 +1,7 @@
 #include "server/core/World.h"
 
+#include <mutex>
+
 #include "base/Clock.h"
 #include "server/core/Realm.h"
 
@@ -14,7 +16,7 @@ constexpr int kBroadcastsKept = 10;
 struct World::Hold {
     explicit Hold(Realm& realm) : lock(realm.mutex), transaction(realm.database) {}
 
-    std::lock_guard<std::mutex> lock;
+    std::lock_guard<FairMutex> lock;
     Transaction transaction;
 };
 
