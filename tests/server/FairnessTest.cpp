@@ -17,7 +17,7 @@ using SteadyClock = std::chrono::steady_clock;
 
 constexpr int kPeers = 8;
 constexpr const char* kHeaviestCall = "arena.get_pvp_rank_list";
-constexpr int kPlayerCalls = 5;
+constexpr int kPlayerCalls = 20;
 // Far more than the peers need to outlast the player's calls, fair or not; they stop when the player is done.
 constexpr int kMostBatches = 2000;
 constexpr auto kLongest = std::chrono::seconds(120);
