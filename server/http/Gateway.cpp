@@ -42,7 +42,9 @@ JsonValue refusalResponse(std::string_view request, const Refusal& refusal) {
 
 std::optional<Login> sessionOf(World& world, const Sender& sender) {
     auto session = world.logins().find(LoginKind::Session, sender.sid);
-    return session && sender.uid == session->uid ? session : std::nullopt;
+    // Returned by name, so that the tree it was last told is moved and not copied.
+    if (!session || sender.uid != session->uid) return std::nullopt;
+    return session;
 }
 
 void addNews(JsonValue& reply, Call& call, Login& session) {
