@@ -1,4 +1,4 @@
-// A player's call while other players send the heaviest call: in batches it must not wait longer than one by one.
+// A player's call while others send the heaviest call: batches may make it wait at most twice as long.
 #include <algorithm>
 #include <atomic>
 #include <chrono>

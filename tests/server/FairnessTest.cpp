@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -113,7 +114,8 @@ TEST_F(Fairness, AWaitingCallIsServedBeforeAnyBatchThatCameMeanwhileRunsWhole) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_TRUE(hasServedEach(served.uids(), peers.uids()));
 
-    for (int call = 0; call < kPlayerCalls; ++call) EXPECT_TRUE(client.call(kHeaviestCall)["data"].isObject());
+    for (int call = 0; call < kPlayerCalls; ++call)
+        EXPECT_TRUE(client.call(kHeaviestCall)["data"].isObject());
     peers.stop();
 
     // The peers were still sending when the player had done.
