@@ -3,7 +3,7 @@
 #pragma once
 
 #include <condition_variable>
-#include <cstdint>
+#include <deque>
 #include <mutex>
 
 namespace tarvo::server {
@@ -14,10 +14,15 @@ public:
     void unlock();
 
 private:
+    struct Waiter {
+        std::condition_variable turn;
+        bool granted = false;
+    };
+
     std::mutex m_mutex;
-    std::condition_variable m_turnPassed;
-    std::uint64_t m_nextTicket = 0;
-    std::uint64_t m_served = 0;
+    bool m_held = false;
+    // Each waits for its own turn, so that a release wakes only the next one.
+    std::deque<Waiter*> m_waiting;
 };
 
 }  // namespace tarvo::server
