@@ -20,7 +20,7 @@ struct Realm;
 struct Registry;
 struct ServerOptions;
 
-// One exists at a time; the next waits for it. Nothing is kept unless it is committed.
+// One exists at a time; the others wait for it in the order they came. Nothing is kept unless committed.
 class World {
 public:
     explicit World(Realm& realm);
