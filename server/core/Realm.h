@@ -1,10 +1,9 @@
 // What a running server keeps between requests.
 #pragma once
 
-#include <mutex>
-
 #include "base/Random.h"
 #include "server/LocalServer.h"
+#include "server/core/FairMutex.h"
 #include "server/core/Registry.h"
 #include "server/core/Tables.h"
 #include "server/store/Database.h"
@@ -18,8 +17,9 @@ struct Realm {
     const Registry services;
     const JsonValue startingPlayer;
 
-    // A World holds the mutex for as long as it uses the members below.
-    std::mutex mutex;
+    // A World holds the mutex for as long as it uses the members below. It is fair, so that a call that
+    // arrives while a batch runs is served before the batch's next call.
+    FairMutex mutex;
     Database database;
     Tables tables;
     Random dice;

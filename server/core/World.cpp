@@ -1,5 +1,7 @@
 #include "server/core/World.h"
 
+#include <mutex>
+
 #include "base/Clock.h"
 #include "server/core/Realm.h"
 
@@ -14,7 +16,7 @@ constexpr int kBroadcastsKept = 10;
 struct World::Hold {
     explicit Hold(Realm& realm) : lock(realm.mutex), transaction(realm.database) {}
 
-    std::lock_guard<std::mutex> lock;
+    std::lock_guard<FairMutex> lock;
     Transaction transaction;
 };
 
@@ -35,8 +37,8 @@ const Table& World::table(std::string_view name) {
     return m_realm.tables.get(name);
 }
 
-Player* World::findPlayer(int uid) {
-    if (const auto found = m_players.find(uid); found != m_players.end()) return found->second.player.get();
+World::LoadedPlayer* World::load(int uid) {
+    if (const auto found = m_players.find(uid); found != m_players.end()) return &found->second;
     JsonValue row = m_realm.database.first("SELECT tree, hidden, score FROM players WHERE uid = ?", {uid});
     if (row.isNull()) return nullptr;
 
@@ -44,13 +46,26 @@ Player* World::findPlayer(int uid) {
     player->tree = storedJson(row.get(0));
     player->hidden = storedJson(row.get(1));
     player->score = row.get(2).asInt();
-    return m_players.emplace(uid, LoadedPlayer{std::move(player), std::move(row)}).first->second.player.get();
+    return &m_players.emplace(uid, LoadedPlayer{std::move(player), std::move(row)}).first->second;
+}
+
+Player* World::findPlayer(int uid) {
+    LoadedPlayer* loaded = load(uid);
+    if (!loaded) return nullptr;
+    loaded->mayChange = true;
+    return loaded->player.get();
 }
 
 Player& World::player(int uid) {
     Player* found = findPlayer(uid);
     if (!found) refuse(kNoSuchPlayer);
     return *found;
+}
+
+const Player& World::readPlayer(int uid) {
+    const LoadedPlayer* loaded = load(uid);
+    if (!loaded) refuse(kNoSuchPlayer);
+    return *loaded->player;
 }
 
 Player& World::addBlankPlayer() {
@@ -105,6 +120,8 @@ const JsonValue& World::startingPlayer() const {
 
 void World::storeChanges() {
     for (auto& [uid, loaded] : m_players) {
+        // One that was only read cannot have changed, and writing it out to compare would cost the most.
+        if (!loaded.mayChange) continue;
         const Player& player = *loaded.player;
         const JsonValue row = JsonArray{player.tree.toCompact(), player.hidden.toCompact(), player.score};
         if (row == loaded.stored) continue;

@@ -20,7 +20,7 @@ struct Realm;
 struct Registry;
 struct ServerOptions;
 
-// One exists at a time; the next waits for it. Nothing is kept unless it is committed.
+// One exists at a time; the others wait for it in the order they came. Nothing is kept unless committed.
 class World {
 public:
     explicit World(Realm& realm);
@@ -38,6 +38,9 @@ public:
     // The same object each time. Null, or a refusal, for an unknown uid.
     Player* findPlayer(int uid);
     Player& player(int uid);
+    // For a player that this transaction only reads, such as one in a list: unless findPlayer() or player()
+    // hands it out as well, it is not looked at again when the transaction ends.
+    const Player& readPlayer(int uid);
     // A stored player without any data; newPlayer() makes a playable one.
     Player& addBlankPlayer();
     // Sees the changes made up to this moment.
@@ -62,12 +65,14 @@ private:
     struct LoadedPlayer {
         std::unique_ptr<Player> player;
         JsonValue stored;
+        bool mayChange = false;
     };
     struct LoadedState {
         JsonValue value;
         JsonValue stored;
     };
 
+    LoadedPlayer* load(int uid);
     void storeChanges();
 
     Realm& m_realm;

@@ -42,7 +42,9 @@ JsonValue refusalResponse(std::string_view request, const Refusal& refusal) {
 
 std::optional<Login> sessionOf(World& world, const Sender& sender) {
     auto session = world.logins().find(LoginKind::Session, sender.sid);
-    return session && sender.uid == session->uid ? session : std::nullopt;
+    // Returned by name, so that the tree it was last told is moved and not copied.
+    if (!session || sender.uid != session->uid) return std::nullopt;
+    return session;
 }
 
 void addNews(JsonValue& reply, Call& call, Login& session) {
@@ -95,6 +97,9 @@ JsonValue answerCalls(Realm& realm, const Sender& sender, const JsonArray& calls
         // The client reads nothing after a fault, so the calls that follow one are not run.
         const bool stopped = !entries.empty() && entries.back().has("err_id");
         entries.push_back(stopped ? entries.back() : answerCall(realm, sender, call));
+        // The first call's turn of the world checks the login for the whole batch, which is refused whole.
+        if (entries.size() == 1 && entries[0].get("err_id") == static_cast<int>(Fault::UnknownSession))
+            return entries[0];
     }
     return JsonObject{{"result", std::move(entries)}};
 }
@@ -118,8 +123,9 @@ JsonValue answerEnvelope(Realm& realm, const JsonValue& envelope) {
     const JsonValue data = JsonValue::parse(text).value_or(JsonValue());
     if (!isListOfCalls(data[1])) return faultReply(Fault::GarbledRequest);
     const Sender sender{envelope["sid"].asString(), data[0][0]};
-    if (!isLoggedIn(realm, sender)) return faultReply(Fault::UnknownSession);
-    return answerCalls(realm, sender, data[1].asArray());
+    const JsonArray& calls = data[1].asArray();
+    if (calls.empty() && !isLoggedIn(realm, sender)) return faultReply(Fault::UnknownSession);
+    return answerCalls(realm, sender, calls);
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ JsonValue exchangeScoreBonus(Call& call) {
 JsonValue rankList(Call& call) {
     JsonArray list;
     for (const int uid : call.world.directory().ranking(1, kListedPlaces)) {
-        JsonValue entry = summaryOf(call.world.player(uid));
+        JsonValue entry = summaryOf(call.world.readPlayer(uid));
         const Relation relation = uid == call.player.uid() ? Relation::Friend : relationOf(call.player, uid);
         entry["rank"] = static_cast<int>(list.size()) + 1;
         entry["embattle_icon_sid"] = entry.get("sid").asInt();

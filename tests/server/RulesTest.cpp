@@ -5,6 +5,7 @@
 #include "server/rules/Generals.h"
 #include "server/rules/Goods.h"
 #include "server/rules/Players.h"
+#include "server/rules/Rivals.h"
 #include "server/rules/Teams.h"
 #include "tests/server/ServerTest.h"
 
@@ -150,6 +151,18 @@ TEST_F(Rules, TheDirectorySeesTheChangesOfItsOwnTransaction) {
         EXPECT_EQ(world.directory().withInviteCode(elder.text("recommend_code")), elder.uid());
         EXPECT_EQ(summaryOf(call.player).get("sid"), 201);
     });
+}
+
+TEST_F(Rules, APlayerReadForAListAndThenChangedIsStored) {
+    int other = 0;
+    server.actAs(client.uid, [&other](Call& call) {
+        other = rivalUids(call.world).front();
+        const Player& read = call.world.readPlayer(other);
+        Player& changed = call.world.player(other);
+        EXPECT_EQ(&read, &changed);
+        changed.score = 4321;
+    });
+    server.actAs(other, [](Call& call) { EXPECT_EQ(call.player.score, 4321); });
 }
 
 TEST_F(Rules, BeingOutOfStepNamesWhatDiffers) {

@@ -1,0 +1,28 @@
+// A mutex that hands itself out in the order it was asked for, so that no thread can take it again and again
+// while another waits.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+
+namespace tarvo::server {
+
+class FairMutex {
+public:
+    void lock();
+    void unlock();
+
+private:
+    struct Waiter {
+        std::condition_variable turn;
+        bool granted = false;
+    };
+
+    std::mutex m_mutex;
+    bool m_held = false;
+    // Each waits for its own turn, so that a release wakes only the next one.
+    std::deque<Waiter*> m_waiting;
+};
+
+}  // namespace tarvo::server
