@@ -24,8 +24,16 @@ std::map<std::string_view, std::string_view> digestsByPath(const UpdateManifest&
 }  // namespace
 
 std::optional<UpdateManifest> UpdateManifest::parse(std::string_view text) {
+    if (text.size() > kMaxBytes) {
+        Log::warning("Refused a manifest of more than {} bytes", kMaxBytes);
+        return std::nullopt;
+    }
     const JsonValue json = JsonValue::parse(text).value_or(nullptr);
     if (!json["data"].isArray()) return std::nullopt;
+    if (json["data"].size() > kMaxFiles) {
+        Log::warning("Refused a manifest of more than {} files", kMaxFiles);
+        return std::nullopt;
+    }
     UpdateManifest manifest{json["version"].asInt()};
     for (const JsonValue& entry : json["data"].asArray()) {
         manifest.files.push_back({entry["path"].asString(), entry["md5"].asString()});

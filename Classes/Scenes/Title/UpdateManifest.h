@@ -1,6 +1,7 @@
 // The list of the files that the resource update keeps in the download folder, and the work on those files.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +15,12 @@ struct UpdateManifest {
         std::string md5;
     };
 
-    // Nothing for a text that does not parse or has no list of files.
+    // The package lists some 500 files in about 50 KB. A manifest past either bound is refused as one that
+    // does not parse, before it costs a frame of work for each of its files.
+    static constexpr std::size_t kMaxFiles = 4096;
+    static constexpr std::size_t kMaxBytes = std::size_t{1} << 20;
+
+    // Nothing for a text that does not parse, has no list of files or passes a bound.
     static std::optional<UpdateManifest> parse(std::string_view text);
     // False when a path could lead out of the download folder.
     bool isSafe() const;

@@ -73,13 +73,14 @@ void UpgradeLayer::onEnter() {
     if (readFile(writable(kFetchedManifest)).value_or(installed) != installed) {
         for (auto& file : m_oldManifest.files) file.md5.clear();
     }
-    download(resourceUrl("file"), &UpgradeLayer::onManifestDownloaded);
+    download(resourceUrl("file"), &UpgradeLayer::onManifestDownloaded, UpdateManifest::kMaxBytes);
 }
 
-void UpgradeLayer::download(const std::string& url, void (UpgradeLayer::*onDone)(const HttpResponse&)) {
+void UpgradeLayer::download(const std::string& url, void (UpgradeLayer::*onDone)(const HttpResponse&),
+                            std::size_t replyLimit) {
     Log::debug("UpgradeLayer::download");
     advanceProgress(m_staleFiles.size());
-    HttpClient::shared().send({HttpMethod::Get, url}, guarded(this, onDone));
+    HttpClient::shared().send({HttpMethod::Get, url, {}, {}, replyLimit}, guarded(this, onDone));
 }
 
 void UpgradeLayer::onManifestDownloaded(const HttpResponse& response) {
