@@ -46,14 +46,15 @@ bool UpdateManifest::isSafe() const {
                        [](const Entry& file) { return isSafeRelativePath(file.path); });
 }
 
-void copyFromPackage(const UpdateManifest::Entry& file) {
+bool copyFromPackage(const UpdateManifest::Entry& file) {
     const std::string target = getUpgradablePathFromRelativePath(file.path);
     const std::string source = "download/" + file.path;
-    if (fileExists(target) || !FileFinder::shared().exists(source)) return;
+    if (fileExists(target) || !FileFinder::shared().exists(source)) return false;
     const auto bytes = FileFinder::shared().read(source);
     Log::debug("copy from app: {}", source);
     // A copy that fails is simply downloaded afterwards.
     if (bytes) writeFileAtomically(target, *bytes);
+    return true;
 }
 
 void deleteDroppedFiles(const UpdateManifest& installed, const UpdateManifest& next) {

@@ -98,19 +98,22 @@ void UpgradeLayer::initUpgrade(UpdateManifest manifest) {
     schedule(&UpgradeLayer::copyNextLocalRes);
 }
 
-// One file a frame, so that the screen keeps drawing through the first start's long copy.
+// One file a frame, so that the screen keeps drawing through the first start's long copy. An entry with
+// nothing to copy takes no frame of its own, so that no manifest makes the copy longer than the package's.
 void UpgradeLayer::copyNextLocalRes() {
     auto& settings = UserSettings::shared();
     if (!settings.getBool(kCopyFromPackageSetting, true)) {
         unschedule(&UpgradeLayer::copyNextLocalRes);
         return compareFiles();
     }
-    if (m_copiedCount < m_newManifest.files.size()) {
-        copyFromPackage(m_newManifest.files[m_copiedCount++]);
-    } else {
-        settings.setBool(kCopyFromPackageSetting, false);
+    const std::size_t count = m_newManifest.files.size();
+    while (m_copiedCount < count) {
+        const bool copied = copyFromPackage(m_newManifest.files[m_copiedCount++]);
+        advanceProgress(count);
+        if (copied) return;
     }
-    advanceProgress(m_newManifest.files.size());
+    settings.setBool(kCopyFromPackageSetting, false);
+    advanceProgress(count);
 }
 
 void UpgradeLayer::compareFiles() {

@@ -5,8 +5,10 @@
 
 #include <fmt/core.h>
 
+#include "Classes/Scenes/Title/UpdateManifest.h"
 #include "Classes/Utilites/SndModule.h"
 #include "Classes/Utilites/UpgradablePath.h"
+#include "base/Clock.h"
 #include "base/Crypto.h"
 #include "base/Files.h"
 #include "engine/resources/FileFinder.h"
@@ -218,6 +220,20 @@ TEST_F(Update, AManifestPastItsBoundIsRefusedAsOneThatDoesNotParse) {
         EXPECT_TRUE(isShown("SelectServerLayer"));
         EXPECT_EQ(installedManifest(), before);
     }
+}
+
+// The package's copy on the first start is what the player waits for, whatever the manifest lists.
+TEST_F(Update, AManifestThatListsItsFilesOverAgainMakesTheFirstCopyNoLonger) {
+    constexpr double kFrame = 1.0 / 30;
+    const auto firstStart = [this](HttpFault manifest) {
+        std::filesystem::remove_all(FileFinder::shared().writablePath());
+        const double start = Clock::steadySeconds();
+        startWith({}, "manifest.json", std::move(manifest));
+        until("MainScene");
+        return Clock::steadySeconds() - start;
+    };
+    const double own = firstStart(manifestOf(0));
+    EXPECT_LT(firstStart(manifestOf(UpdateManifest::kMaxFiles)), own + 5 * kFrame);
 }
 
 TEST_F(Update, ADiskThatFillsDuringTheUpdateLeavesNoHalfFileTrustedAndTheNextStartFinishesIt) {
