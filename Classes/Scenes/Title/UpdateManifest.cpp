@@ -70,6 +70,7 @@ void deleteDroppedFiles(const UpdateManifest& installed, const UpdateManifest& n
 std::vector<UpdateManifest::Entry> findStaleFiles(const UpdateManifest& installed,
                                                   const UpdateManifest& next) {
     const auto known = digestsByPath(installed);
+    std::map<std::string_view, std::optional<std::string>> found;  // the digests of the files read so far
     std::vector<UpdateManifest::Entry> stale;
     for (const auto& file : next.files) {
         const std::string path = getUpgradablePathFromRelativePath(file.path);
@@ -78,8 +79,11 @@ std::vector<UpdateManifest::Entry> findStaleFiles(const UpdateManifest& installe
             if (fileExists(path)) continue;
             Log::debug("file not exit for unkown reason");
         }
-        const auto bytes = readFile(path);
-        if (!bytes || md5Text(*bytes) != file.md5) stale.push_back(file);
+        auto [digest, unread] = found.try_emplace(file.path);
+        if (unread) {
+            if (const auto bytes = readFile(path)) digest->second = md5Text(*bytes);
+        }
+        if (digest->second != file.md5) stale.push_back(file);
     }
     return stale;
 }

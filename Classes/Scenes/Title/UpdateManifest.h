@@ -33,7 +33,8 @@ struct UpdateManifest {
 bool copyFromPackage(const UpdateManifest::Entry& file);
 // Deletes the installed files that the next manifest no longer lists.
 void deleteDroppedFiles(const UpdateManifest& installed, const UpdateManifest& next);
-// The files of the next manifest that are missing or differ. Those listed alike in both are not read.
+// The files of the next manifest that are missing or differ. Those listed alike in both are not read, and
+// none is read twice.
 std::vector<UpdateManifest::Entry> findStaleFiles(const UpdateManifest& installed,
                                                   const UpdateManifest& next);
 
