@@ -18,9 +18,12 @@ FormReply::FormReply(const HttpResponse& response) {
 }
 
 void postForm(const FormCallback& done, std::string url, std::string body, std::string tag) {
-    HttpRequest request{HttpMethod::Post, std::move(url), std::move(body), std::move(tag),
-                        FormReply::kMaxBytes};
-    HttpClient::shared().send(std::move(request), done);
+    HttpClient::shared().send({.method = HttpMethod::Post,
+                               .url = std::move(url),
+                               .body = std::move(body),
+                               .tag = std::move(tag),
+                               .replyLimit = FormReply::kMaxBytes},
+                              done);
 }
 
 std::string FormReply::errorKey() const {

@@ -80,7 +80,8 @@ void UpgradeLayer::download(const std::string& url, void (UpgradeLayer::*onDone)
                             std::size_t replyLimit) {
     Log::debug("UpgradeLayer::download");
     advanceProgress(m_staleFiles.size());
-    HttpClient::shared().send({HttpMethod::Get, url, {}, {}, replyLimit}, guarded(this, onDone));
+    HttpClient::shared().send({.method = HttpMethod::Get, .url = url, .replyLimit = replyLimit},
+                              guarded(this, onDone));
 }
 
 void UpgradeLayer::onManifestDownloaded(const HttpResponse& response) {
