@@ -214,6 +214,26 @@ TEST_F(Title, AFormReplyPastItsBoundIsRefusedUnreadAsOneThatDoesNotParse) {
     }
 }
 
+TEST_F(Title, AnAccountReplyPastItsBoundIsRefusedUnreadAsOneThatDoesNotParse) {
+    constexpr std::size_t kBound = std::size_t{4} << 20;
+    options.noChannel = true;
+    for (const std::size_t bytes : {kBound + 1, kBound}) {
+        SCOPED_TRACE(bytes);
+        traffic.spoil("register", paddedTo(bytes));
+        launch();
+        openAccountDialog();
+        fillIn({fmt::format("guan{}", bytes), "peach123", "peach123"});
+        tap("#m_RegisterBtn");
+        if (bytes <= kBound) {
+            until("SelectServerLayer");
+            continue;
+        }
+        EXPECT_EQ(awaitAlert(), text("warning_systemerror"));
+        EXPECT_TRUE(isShown("CreateAccountLayer"));
+        EXPECT_FALSE(isShown("SelectServerLayer"));
+    }
+}
+
 TEST_F(Title, AnAccountIsCreatedAndThenLoggedInTo) {
     const std::string name = "刘&x=y";
     options.noChannel = true;
