@@ -70,7 +70,7 @@ void GamePlatformManager::requestMelkalogin(const FormCallback& done, const std:
     const std::string url = DatModule::sharedDatModule()._router.get("url").asString() + "/login_melka.php";
     const FormFields fields{
         {"session_id", sessionId}, {"uid", userId}, {"platform", "melka_apk"}, {"machine", ""}};
-    HttpClient::shared().send({HttpMethod::Post, url, "&" + encodeForm(fields), "login_melka"}, done);
+    postForm(done, url, "&" + encodeForm(fields), "login_melka");
 }
 
 void GamePlatformManager::responseRequestLoginUrlCompleted(const HttpResponse& response) {

@@ -8,15 +8,10 @@
 #include "base/Form.h"
 #include "base/Log.h"
 #include "engine/java/Platform.h"
-#include "engine/net/HttpClient.h"
 #include "engine/resources/UserSettings.h"
 
 namespace tarvo {
 namespace {
-
-void post(const FormCallback& done, std::string url, std::string body, std::string tag = {}) {
-    HttpClient::shared().send({HttpMethod::Post, std::move(url), std::move(body), std::move(tag)}, done);
-}
 
 std::string deviceAddress() {
     return DeviceModule::sharedDeviceModule().getMacAddress();
@@ -29,7 +24,7 @@ FormFields signedBy(const std::string& uuid) {
 // `form` is both the request's tag and the name of the account server's page.
 void postAccountForm(const FormCallback& done, const std::string& form, const FormFields& fields) {
     const std::string& server = DatModule::sharedDatModule()._router.get("url").asString();
-    post(done, server + "/" + form + ".php", "&" + encodeForm(fields), form);
+    postForm(done, server + "/" + form + ".php", "&" + encodeForm(fields), form);
 }
 
 FormFields loginFields(const std::string& uuid, const FormFields& credentials = {}) {
@@ -51,7 +46,7 @@ void HttpNetworkManager::requestLoginServerUrl(const FormCallback& done) {
     const std::string body = "ver=" + NetModule::urlencode(version);
     Log::debug("requestLoginServerUrl {}", version);
     Log::debug("requestLoginServerUrl {}", body);
-    post(done, Platform::shared().routerUrl, body);
+    postForm(done, Platform::shared().routerUrl, body);
 }
 
 void HttpNetworkManager::requestRegisterAccount(const FormCallback& done, const std::string& userName,
@@ -89,7 +84,7 @@ void HttpNetworkManager::loginGameSever(const FormCallback& done, int serverInde
         {"sns_url", login["sns_url"].asString()},
         {"player_data", login["player_data"].toIndented()},
     });
-    post(done, server["game_base_url"].asString(), body, "loginGameSever");
+    postForm(done, server["game_base_url"].asString(), body, "loginGameSever");
 }
 
 }  // namespace tarvo

@@ -32,10 +32,11 @@ JsonArray requestHeader() {
             fmt::format("{}.{}", now / kPerSecond, now % kPerSecond), ""};
 }
 
-JsonValue readReply(const std::string& body) {
-    if (body.size() <= NetModule::kMaxReplyBytes) {
+JsonValue readReply(const HttpResponse& response) {
+    // The body was held to the bound as it arrived.
+    if (!response.tooLarge) {
         // Held to the bound while it unpacks, so that a small packed reply cannot ask for a large text.
-        const std::string text = PqCryptor::decryptDataToString(body, NetModule::kMaxReplyBytes);
+        const std::string text = PqCryptor::decryptDataToString(response.body, NetModule::kMaxReplyBytes);
         if (text.size() <= NetModule::kMaxReplyBytes) return JsonValue::parse(text).value_or(nullptr);
     }
     Log::warning("Refused a reply of more than {} bytes", NetModule::kMaxReplyBytes);
@@ -99,6 +100,7 @@ void NetModule::send() {
     request.method = HttpMethod::Post;
     request.url = DatModule::sharedDatModule().gameServerInfo.get("game_base_url").asString() + "gateway.php";
     request.body = PqCryptor::encryptStringData(envelopeOf(data.toCompact()).toCompact());
+    request.replyLimit = kMaxReplyBytes;
     HttpClient::shared().send(
         std::move(request),
         [batch = Ref<NetModule>(this)](const HttpResponse& response) { batch->onHttpCompleted(response); });
@@ -107,7 +109,7 @@ void NetModule::send() {
 void NetModule::onHttpCompleted(const HttpResponse& response) {
     GameManager::sharedGameManager().removeLoading();
     Log::debug("response code: {}", response.status);
-    if (!response.succeeded) {
+    if (!response.succeeded && !response.tooLarge) {
         Log::warning("response failed");
         Log::warning("error buffer: {}", response.error);
         const bool serverFault = response.status >= kFirstServerFault && response.status <= kLastServerFault;
@@ -115,7 +117,7 @@ void NetModule::onHttpCompleted(const HttpResponse& response) {
         return;
     }
 
-    const JsonValue reply = readReply(response.body);
+    const JsonValue reply = readReply(response);
     if (endsSession(reply)) return;
     if (reply.isNull()) {
         giveUp(kSystemError);

@@ -24,7 +24,7 @@ struct CurlTransfers::Transfer {
     static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* self) {
         auto& transfer = *static_cast<Transfer*>(self);
         if (transfer.response->body.size() + count > transfer.bodyLimit) {
-            transfer.response->error = "the reply is too large";
+            transfer.response->refuseAsTooLarge();
             return 0;
         }
         transfer.response->body.append(bytes, count);
@@ -45,6 +45,8 @@ struct CurlTransfers::Transfer {
         curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long{limits.connectSeconds});
         curl_easy_setopt(curl, CURLOPT_TIMEOUT, long{limits.totalSeconds});
         curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
+        // A reply that announces a larger body is refused before any of it is read.
+        curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(bodyLimit));
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, receive);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
         if (request.method == HttpMethod::Post) {
@@ -67,7 +69,8 @@ CurlTransfers::~CurlTransfers() {
 }
 
 void CurlTransfers::start(HttpResponse& response, const HttpLimits& limits, std::function<void()> onEnd) {
-    Transfer& transfer = m_running.emplace_back(Transfer{&response, limits.bodyBytes, std::move(onEnd)});
+    Transfer& transfer =
+        m_running.emplace_back(Transfer{&response, limits.bodyBytesOf(response.request), std::move(onEnd)});
     transfer.configure(limits);
     if (curl_multi_add_handle(m_multi, transfer.handle.get()) != CURLM_OK) {
         end(transfer.handle.get(), CURLE_FAILED_INIT);
@@ -96,6 +99,7 @@ void CurlTransfers::end(void* handle, int result) {
     long status = 0;
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
     response.status = static_cast<int>(status);
+    if (result == CURLE_FILESIZE_EXCEEDED) response.refuseAsTooLarge();
     if (result != CURLE_OK && response.error.empty()) {
         response.error =
             transfer->error[0] ? transfer->error : curl_easy_strerror(static_cast<CURLcode>(result));

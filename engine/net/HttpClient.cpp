@@ -9,7 +9,9 @@
 namespace tarvo {
 namespace {
 
-void judge(HttpResponse& response) {
+// A staged fault stands for what came over the wire, so its body is held to the same limit.
+void judge(HttpResponse& response, const HttpLimits& limits) {
+    if (response.body.size() > limits.bodyBytesOf(response.request)) response.refuseAsTooLarge();
     const bool goodStatus = response.status >= 200 && response.status <= 299;
     if (response.error.empty() && !goodStatus) response.error = fmt::format("status {}", response.status);
     response.succeeded = response.error.empty();
@@ -69,7 +71,7 @@ void HttpClient::poll() {
     }
     for (Exchange& exchange : ready) {
         if (exchange.fault.alter) exchange.fault.alter(exchange.response);
-        judge(exchange.response);
+        judge(exchange.response, m_limits);
         if (exchange.callback) exchange.callback(exchange.response);
     }
 }

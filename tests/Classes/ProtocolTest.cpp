@@ -191,23 +191,26 @@ TEST_F(Protocol, OfTwoExchangesThatFailInARowTheTitleSaysTheLater) {
     EXPECT_FALSE(isShown("NUIAlert"));
 }
 
+// Written out, so that a wider bound in NetModule fails here.
+constexpr std::size_t kReplyBound = std::size_t{4} << 20;
+
+// A reply of that many bytes once unpacked, with a long text in the response, so that a screen would read it.
+std::string replyOf(std::size_t bytes) {
+    const std::string start = R"({"result":[{"data":{"result":1,"note":")";
+    const std::string end = R"("}}]})";
+    return start + std::string(bytes - start.size() - end.size(), 'x') + end;
+}
+
 TEST_F(Protocol, AReplyPastItsBoundAsItArrivesOrOnceUnpackedIsRefusedUnread) {
-    constexpr std::size_t most = NetModule::kMaxReplyBytes;
-    // A long text in the response, so that the reply is one that a screen would read.
-    const auto replyOf = [](std::size_t bytes) {
-        const std::string start = R"({"result":[{"data":{"result":1,"note":")";
-        const std::string end = R"("}}]})";
-        return start + std::string(bytes - start.size() - end.size(), 'x') + end;
-    };
     const struct {
         std::size_t bytes;
         BodyPacking packing;
         bool read;
     } cases[] = {
-        {most - 64, BodyPacking::Stored, true},
-        {most, BodyPacking::Stored, false},
-        {most, BodyPacking::Compressed, true},
-        {most + 1, BodyPacking::Compressed, false},
+        {kReplyBound - 64, BodyPacking::Stored, true},
+        {kReplyBound, BodyPacking::Stored, false},
+        {kReplyBound, BodyPacking::Compressed, true},
+        {kReplyBound + 1, BodyPacking::Compressed, false},
     };
     for (const auto& [bytes, packing, read] : cases) {
         exchange(HttpFault::replyWith(wrapBody(replyOf(bytes), aesEncrypt, packing).value()));
@@ -221,11 +224,16 @@ TEST_F(Protocol, AReplyPastItsBoundAsItArrivesOrOnceUnpackedIsRefusedUnread) {
 
 // A few bytes of packed reply could otherwise ask for many times the bound before it is measured.
 TEST_F(Protocol, APackedReplyIsUnpackedNoFurtherThanItsBound) {
-    constexpr std::size_t most = NetModule::kMaxReplyBytes;
-    for (const std::size_t bytes : {most, most + 1}) {
-        const std::string text(bytes, ' ');
+    for (const std::size_t bytes : {kReplyBound, kReplyBound + 1}) {
+        const std::string text = replyOf(bytes);
         const std::string body = wrapBody(text, aesEncrypt, BodyPacking::Compressed).value();
-        EXPECT_EQ(PqCryptor::decryptDataToString(body, most), bytes <= most ? text : body) << bytes;
+        EXPECT_EQ(PqCryptor::decryptDataToString(body, kReplyBound), bytes <= kReplyBound ? text : body)
+            << bytes;
+
+        // NetModule's own reading of the same reply.
+        exchange(HttpFault::replyWith(body));
+        EXPECT_EQ(std::exchange(screen->results, {}).size(), bytes <= kReplyBound ? 1u : 0u) << bytes;
+        if (bytes > kReplyBound) tap("NUIAlert #m_pMenuItemButtonOK");
     }
 }
 

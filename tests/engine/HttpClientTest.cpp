@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <fmt/core.h>
+
 #include <thread>
 
 #include "base/Clock.h"
@@ -24,6 +26,23 @@ protected:
         m_server.Get("/busy", [](const auto&, httplib::Response& response) { response.status = 503; });
         m_server.Get("/away", [](const auto&, httplib::Response& response) {
             response.set_redirect("file:///etc/passwd");
+        });
+        // As many bytes as the query asks for, announced or not.
+        m_server.Get("/bytes", [this](const httplib::Request& request, httplib::Response& response) {
+            const std::size_t count = std::stoul(request.get_param_value("count"));
+            if (!request.has_param("chunked"))
+                return response.set_content(std::string(count, 'x'), "text/plain");
+            response.set_chunked_content_provider(
+                "text/plain", [this, count](std::size_t, httplib::DataSink& sink) {
+                    constexpr std::size_t kChunk = 64 << 10;
+                    const std::string chunk(kChunk, 'x');
+                    for (std::size_t sent = 0; sent < count; sent += kChunk) {
+                        if (!sink.write(chunk.data(), std::min(kChunk, count - sent))) return false;
+                        streamed += std::min(kChunk, count - sent);
+                    }
+                    sink.done();
+                    return true;
+                });
         });
         m_base = "http://127.0.0.1:" + std::to_string(m_server.bind_to_any_port("127.0.0.1"));
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
@@ -51,6 +70,7 @@ protected:
     }
 
     std::atomic<int> echoes = 0;
+    std::atomic<std::size_t> streamed = 0;
 
 private:
     httplib::Server m_server;
@@ -82,6 +102,52 @@ TEST_F(Http, AFailedTransferSaysWhy) {
         EXPECT_FALSE(response.succeeded);
         EXPECT_EQ(response.status, status);
         EXPECT_NE(response.error, "");
+    }
+}
+
+TEST_F(Http, AReplyPastItsRequestsLimitIsDroppedAsItArrives) {
+    constexpr std::size_t kLimit = 1000;
+    const struct {
+        const char* query;
+        bool tooLarge;
+    } cases[] = {
+        {"count=1000", false},
+        {"count=1001", true},
+        {"count=1000&chunked", false},
+        {"count=1001&chunked", true},
+    };
+    for (const auto& [query, tooLarge] : cases) {
+        HttpRequest request = get(std::string("/bytes?") + query);
+        request.replyLimit = kLimit;
+        const HttpResponse response = perform(request);
+        EXPECT_EQ(response.succeeded, !tooLarge) << query;
+        EXPECT_EQ(response.tooLarge, tooLarge) << query;
+        EXPECT_EQ(response.body.size(), tooLarge ? 0 : kLimit) << query;
+    }
+
+    // Read whole first, the stream would have gone out to its end.
+    constexpr std::size_t kStream = std::size_t{48} << 20;
+    HttpRequest request = get(fmt::format("/bytes?count={}&chunked", kStream));
+    request.replyLimit = kLimit;
+    EXPECT_TRUE(perform(request).tooLarge);
+    EXPECT_LT(streamed, kStream / 2);
+}
+
+TEST_F(Http, ARequestCannotAskForMoreThanTheClientsLimit) {
+    HttpClient::shared().setBodyLimit(100);
+    HttpRequest request = echo(std::string(101, 'x'));
+    request.replyLimit = 1000;
+    EXPECT_TRUE(perform(request).tooLarge);
+}
+
+TEST_F(Http, AStagedReplyIsHeldToTheSameLimit) {
+    HttpClient::shared().setInterceptor([](const HttpRequest& request) {
+        return HttpFault::replyWith(std::string(request.body.size(), 'y'));
+    });
+    for (const std::size_t bytes : {10, 11}) {
+        HttpRequest request = echo(std::string(bytes, 'x'));
+        request.replyLimit = 10;
+        EXPECT_EQ(perform(request).tooLarge, bytes > 10) << bytes;
     }
 }
 

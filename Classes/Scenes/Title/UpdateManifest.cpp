@@ -24,8 +24,16 @@ std::map<std::string_view, std::string_view> digestsByPath(const UpdateManifest&
 }  // namespace
 
 std::optional<UpdateManifest> UpdateManifest::parse(std::string_view text) {
+    if (text.size() > kMaxBytes) {
+        Log::warning("Refused a manifest of more than {} bytes", kMaxBytes);
+        return std::nullopt;
+    }
     const JsonValue json = JsonValue::parse(text).value_or(nullptr);
     if (!json["data"].isArray()) return std::nullopt;
+    if (json["data"].size() > kMaxFiles) {
+        Log::warning("Refused a manifest of more than {} files", kMaxFiles);
+        return std::nullopt;
+    }
     UpdateManifest manifest{json["version"].asInt()};
     for (const JsonValue& entry : json["data"].asArray()) {
         manifest.files.push_back({entry["path"].asString(), entry["md5"].asString()});
@@ -38,14 +46,15 @@ bool UpdateManifest::isSafe() const {
                        [](const Entry& file) { return isSafeRelativePath(file.path); });
 }
 
-void copyFromPackage(const UpdateManifest::Entry& file) {
+bool copyFromPackage(const UpdateManifest::Entry& file) {
     const std::string target = getUpgradablePathFromRelativePath(file.path);
     const std::string source = "download/" + file.path;
-    if (fileExists(target) || !FileFinder::shared().exists(source)) return;
+    if (fileExists(target) || !FileFinder::shared().exists(source)) return false;
     const auto bytes = FileFinder::shared().read(source);
     Log::debug("copy from app: {}", source);
     // A copy that fails is simply downloaded afterwards.
     if (bytes) writeFileAtomically(target, *bytes);
+    return true;
 }
 
 void deleteDroppedFiles(const UpdateManifest& installed, const UpdateManifest& next) {
@@ -61,6 +70,7 @@ void deleteDroppedFiles(const UpdateManifest& installed, const UpdateManifest& n
 std::vector<UpdateManifest::Entry> findStaleFiles(const UpdateManifest& installed,
                                                   const UpdateManifest& next) {
     const auto known = digestsByPath(installed);
+    std::map<std::string_view, std::optional<std::string>> found;  // the digests of the files read so far
     std::vector<UpdateManifest::Entry> stale;
     for (const auto& file : next.files) {
         const std::string path = getUpgradablePathFromRelativePath(file.path);
@@ -69,8 +79,11 @@ std::vector<UpdateManifest::Entry> findStaleFiles(const UpdateManifest& installe
             if (fileExists(path)) continue;
             Log::debug("file not exit for unkown reason");
         }
-        const auto bytes = readFile(path);
-        if (!bytes || md5Text(*bytes) != file.md5) stale.push_back(file);
+        auto [digest, unread] = found.try_emplace(file.path);
+        if (unread) {
+            if (const auto bytes = readFile(path)) digest->second = md5Text(*bytes);
+        }
+        if (digest->second != file.md5) stale.push_back(file);
     }
     return stale;
 }

@@ -73,13 +73,15 @@ void UpgradeLayer::onEnter() {
     if (readFile(writable(kFetchedManifest)).value_or(installed) != installed) {
         for (auto& file : m_oldManifest.files) file.md5.clear();
     }
-    download(resourceUrl("file"), &UpgradeLayer::onManifestDownloaded);
+    download(resourceUrl("file"), &UpgradeLayer::onManifestDownloaded, UpdateManifest::kMaxBytes);
 }
 
-void UpgradeLayer::download(const std::string& url, void (UpgradeLayer::*onDone)(const HttpResponse&)) {
+void UpgradeLayer::download(const std::string& url, void (UpgradeLayer::*onDone)(const HttpResponse&),
+                            std::size_t replyLimit) {
     Log::debug("UpgradeLayer::download");
     advanceProgress(m_staleFiles.size());
-    HttpClient::shared().send({HttpMethod::Get, url}, guarded(this, onDone));
+    HttpClient::shared().send({.method = HttpMethod::Get, .url = url, .replyLimit = replyLimit},
+                              guarded(this, onDone));
 }
 
 void UpgradeLayer::onManifestDownloaded(const HttpResponse& response) {
@@ -97,19 +99,22 @@ void UpgradeLayer::initUpgrade(UpdateManifest manifest) {
     schedule(&UpgradeLayer::copyNextLocalRes);
 }
 
-// One file a frame, so that the screen keeps drawing through the first start's long copy.
+// One file a frame, so that the screen keeps drawing through the first start's long copy. An entry with
+// nothing to copy takes no frame of its own, so that no manifest makes the copy longer than the package's.
 void UpgradeLayer::copyNextLocalRes() {
     auto& settings = UserSettings::shared();
     if (!settings.getBool(kCopyFromPackageSetting, true)) {
         unschedule(&UpgradeLayer::copyNextLocalRes);
         return compareFiles();
     }
-    if (m_copiedCount < m_newManifest.files.size()) {
-        copyFromPackage(m_newManifest.files[m_copiedCount++]);
-    } else {
-        settings.setBool(kCopyFromPackageSetting, false);
+    const std::size_t count = m_newManifest.files.size();
+    while (m_copiedCount < count) {
+        const bool copied = copyFromPackage(m_newManifest.files[m_copiedCount++]);
+        advanceProgress(count);
+        if (copied) return;
     }
-    advanceProgress(m_newManifest.files.size());
+    settings.setBool(kCopyFromPackageSetting, false);
+    advanceProgress(count);
 }
 
 void UpgradeLayer::compareFiles() {

@@ -28,7 +28,8 @@ class UpgradeLayer final : public LayoutLayer {
     void requestPlayerInit();
     void onPlayerInit(const CallReply& reply);
 
-    void download(const std::string& url, void (UpgradeLayer::*onDone)(const HttpResponse&));
+    void download(const std::string& url, void (UpgradeLayer::*onDone)(const HttpResponse&),
+                  std::size_t replyLimit = 0);
     void downloadCurrentFile();
     void backToServerList(const HttpResponse& response);
     void backToTitle(std::string_view alertKey);

@@ -170,6 +170,70 @@ TEST_P(LongServerList, IsCutToItsBoundAndGivesOnlyTheServersInViewACell) {
 INSTANTIATE_TEST_SUITE_P(JustUnderAndJustPastItsBound, LongServerList,
                          testing::Values(Account::kMaxGameServers, Account::kMaxGameServers + 1));
 
+// The reply, with spaces inside its object up to that many bytes.
+HttpFault paddedTo(std::size_t bytes) {
+    return HttpFault::rewrite([bytes](std::string body) {
+        body.erase(body.rfind('}') + 1);
+        body.insert(body.size() - 1, bytes - body.size(), ' ');
+        return body;
+    });
+}
+
+TEST_F(Title, AFormReplyPastItsBoundIsRefusedUnreadAsOneThatDoesNotParse) {
+    // Written out, so that a wider bound fails here.
+    constexpr std::size_t kBound = std::size_t{4} << 20;
+    const struct {
+        std::string about;
+        std::size_t bytes;
+        const char* alert;  // none: the road goes on to the next screen
+        const char* next;
+    } cases[] = {
+        {"router", kBound, nullptr, "SelectServerLayer"},
+        {"router", kBound + 1, "warning_connection", "SelectServerLayer"},
+        {"login_melka", kBound, nullptr, "SelectServerLayer"},
+        {"login_melka", kBound + 1, "warning_systemerror", "SelectServerLayer"},
+        {"/game/", kBound, nullptr, "UpgradeLayer"},
+        {"/game/", kBound + 1, "warning_systemerror", "UpgradeLayer"},
+    };
+    for (const auto& [about, bytes, alert, next] : cases) {
+        SCOPED_TRACE(fmt::format("{} of {} bytes", about, bytes));
+        traffic.mend();
+        traffic.spoil(about, paddedTo(bytes));
+        launch();
+        if (about == "/game/") {
+            tap(until("SelectServerItem #m_SelectBtn"));
+            tap("#m_ConfirmBtn");
+        }
+        if (!alert) {
+            until(next);
+            continue;
+        }
+        EXPECT_EQ(awaitAlert(), text(alert));
+        wait(1);
+        EXPECT_FALSE(isShown(next));
+    }
+}
+
+TEST_F(Title, AnAccountReplyPastItsBoundIsRefusedUnreadAsOneThatDoesNotParse) {
+    constexpr std::size_t kBound = std::size_t{4} << 20;
+    options.noChannel = true;
+    for (const std::size_t bytes : {kBound + 1, kBound}) {
+        SCOPED_TRACE(bytes);
+        traffic.spoil("register", paddedTo(bytes));
+        launch();
+        openAccountDialog();
+        fillIn({fmt::format("guan{}", bytes), "peach123", "peach123"});
+        tap("#m_RegisterBtn");
+        if (bytes <= kBound) {
+            until("SelectServerLayer");
+            continue;
+        }
+        EXPECT_EQ(awaitAlert(), text("warning_systemerror"));
+        EXPECT_TRUE(isShown("CreateAccountLayer"));
+        EXPECT_FALSE(isShown("SelectServerLayer"));
+    }
+}
+
 TEST_F(Title, AnAccountIsCreatedAndThenLoggedInTo) {
     const std::string name = "刘&x=y";
     options.noChannel = true;

@@ -3,8 +3,12 @@
 #include <csignal>
 #include <filesystem>
 
+#include <fmt/core.h>
+
+#include "Classes/Scenes/Title/UpdateManifest.h"
 #include "Classes/Utilites/SndModule.h"
 #include "Classes/Utilites/UpgradablePath.h"
+#include "base/Clock.h"
 #include "base/Crypto.h"
 #include "base/Files.h"
 #include "engine/resources/FileFinder.h"
@@ -35,6 +39,23 @@ private:
     rlimit m_before{};
     void (*m_signal)(int);
 };
+
+// The server's own manifest, its list of files gone through again up to that many entries (none: as it is),
+// with spaces inside up to that many bytes (none: as it comes).
+HttpFault manifestOf(std::size_t entries, std::size_t bytes = 0) {
+    return HttpFault::rewrite([entries, bytes](const std::string& body) {
+        JsonValue manifest = JsonValue::parse(body).value();
+        if (entries > 0) {
+            const JsonArray own = manifest["data"].asArray();
+            JsonArray listed;
+            for (std::size_t i = 0; i < entries; ++i) listed.push_back(own[i % own.size()]);
+            manifest["data"] = std::move(listed);
+        }
+        std::string text = manifest.toCompact();
+        if (bytes > 0) text.insert(text.size() - 1, bytes - text.size(), ' ');
+        return text;
+    });
+}
 
 class Update : public Scenario {
 protected:
@@ -161,6 +182,58 @@ TEST_F(Update, ABadManifestTouchesNothing) {
                         R"({"data": [{"path": "../precious"}]})");
     updateTo({});
     EXPECT_TRUE(fileExists(outside));
+}
+
+TEST_F(Update, AManifestPastItsBoundIsRefusedAsOneThatDoesNotParse) {
+    // Written out, so that a wider bound fails here.
+    constexpr std::size_t kMaxFiles = 4096;
+    constexpr std::size_t kMaxBytes = std::size_t{1} << 20;
+    const struct {
+        std::size_t entries;
+        std::size_t bytes;
+        bool taken;
+    } cases[] = {
+        {kMaxFiles, 0, true},
+        {kMaxFiles + 1, 0, false},
+        {0, kMaxBytes, true},
+        {0, kMaxBytes + 1, false},
+    };
+    const auto installedManifest = [] {
+        return readFile(FileFinder::shared().writablePath() + "hot_update_file.json");
+    };
+    for (const auto& [entries, bytes, taken] : cases) {
+        SCOPED_TRACE(fmt::format("{} entries, {} bytes", entries, bytes));
+        const auto before = installedManifest();
+        startWith({}, "manifest.json", manifestOf(entries, bytes));
+        if (taken) {
+            until("MainScene");
+            const std::string now = installedManifest().value_or("");
+            if (bytes > 0) {
+                EXPECT_EQ(now.size(), bytes);
+            } else {
+                EXPECT_EQ(JsonValue::parse(now).value()["data"].size(), entries);
+            }
+            continue;
+        }
+        EXPECT_EQ(awaitAlert(), text("warning_connection"));
+        gone("UpgradeLayer");
+        EXPECT_TRUE(isShown("SelectServerLayer"));
+        EXPECT_EQ(installedManifest(), before);
+    }
+}
+
+// The package's copy on the first start is what the player waits for, whatever the manifest lists.
+TEST_F(Update, AManifestThatListsItsFilesOverAgainMakesTheFirstCopyNoLonger) {
+    constexpr double kFrame = 1.0 / 30;
+    const auto firstStart = [this](HttpFault manifest) {
+        std::filesystem::remove_all(FileFinder::shared().writablePath());
+        const double start = Clock::steadySeconds();
+        startWith({}, "manifest.json", std::move(manifest));
+        until("MainScene");
+        return Clock::steadySeconds() - start;
+    };
+    const double own = firstStart(manifestOf(0));
+    EXPECT_LT(firstStart(manifestOf(UpdateManifest::kMaxFiles)), own + 5 * kFrame);
 }
 
 TEST_F(Update, ADiskThatFillsDuringTheUpdateLeavesNoHalfFileTrustedAndTheNextStartFinishesIt) {
