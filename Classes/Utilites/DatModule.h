@@ -24,7 +24,8 @@ public:
     // Every table of the download folder, once the resource update has ended.
     void loadGlobalData();
 
-    // False, with `out` as it was, when the file cannot be read or does not parse.
+    // Reads the text up to the first NUL byte. False, with `out` as it was, when the file cannot be read or
+    // that text does not parse.
     static bool loadJsonFile(const std::string& path, JsonValue& out);
     // Reads and indexes a table; an upgradable one comes from the download folder, never the package.
     static void loadJsonData(const std::string& relativePath, StaticTable& out, bool upgradable = true,
