@@ -1,5 +1,6 @@
 // How a reply's delta patches the player data.
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "Classes/Utilites/DatModule.h"
@@ -13,9 +14,22 @@ bool isContainer(const JsonValue& value) {
     return value.isObject() || value.isArray();
 }
 
-// One delta's merge, which keeps count of the gaps that it has filled and of what it has skipped.
+// The value and everything inside it.
+std::size_t nodesOf(const JsonValue& value) {
+    std::size_t nodes = 1;
+    if (value.isArray()) {
+        for (const JsonValue& element : value.asArray()) nodes += nodesOf(element);
+    } else if (value.isObject()) {
+        for (const auto& [key, member] : value.asObject()) nodes += nodesOf(member);
+    }
+    return nodes;
+}
+
+// One delta's merge, which keeps count of what the tree may still take and of what it has skipped.
 class Merge {
 public:
+    explicit Merge(const JsonValue& tree) : m_tree(tree) {}
+
     // Once a delta, however much of it was skipped.
     void report() const {
         if (m_ignoredKeys > 0) {
@@ -26,27 +40,42 @@ public:
             Log::warning("Ignored {} delta elements past the bound of {} on an array", m_ignoredElements,
                          DatModule::kMaxArrayLength);
         }
+        if (m_ignoredMembers > 0) {
+            Log::warning("Ignored {} new members past the bound of {} on an object, the first \"{}\"",
+                         m_ignoredMembers, DatModule::kMaxObjectMembers, m_firstIgnoredMember);
+        }
+        if (m_ignoredValues > 0) {
+            Log::warning("Ignored {} delta values past the bound of {} values in the whole tree",
+                         m_ignoredValues, DatModule::kMaxTreeNodes);
+        }
     }
 
     void into(JsonValue& destination, const JsonValue& delta) {
         if (delta.isNull()) return;
-        if (!isContainer(delta) || !isContainer(destination)) {
+        if (!isContainer(delta)) {
             destination = delta;
+        } else if (!isContainer(destination)) {
+            destination = copyOf(delta);
         } else if (delta.isArray()) {
             mergeElements(destination, delta.asArray());
         } else if (destination.isObject()) {
-            mergeMembersIntoObject(destination, delta.asObject());
+            mergeMembersIntoObject(destination.makeObject(), delta.asObject());
         } else {
             mergeMembersIntoArray(destination.makeArray(), delta.asObject());
         }
     }
 
 private:
-    void mergeMembersIntoObject(JsonValue& object, const JsonObject& delta) {
+    void mergeMembersIntoObject(JsonObject& object, const JsonObject& delta) {
         for (const auto& [key, value] : delta) {
-            if (DatModule::isNull(value)) {
-                object.erase(key);
-            } else {
+            const auto member = object.find(key);
+            if (member != object.end()) {
+                if (DatModule::isNull(value)) {
+                    object.erase(member);
+                } else {
+                    into(member->second, value);
+                }
+            } else if (!DatModule::isNull(value) && mayAddMember(object, key)) {
                 into(object[key], value);
             }
         }
@@ -61,6 +90,7 @@ private:
                 continue;
             }
             if (index >= array.size()) {
+                if (!mayAdd(index + 1 - array.size())) continue;
                 m_gapNullsLeft -= index - array.size();
                 array.resize(index + 1);
             }
@@ -75,30 +105,102 @@ private:
     }
 
     void mergeElements(JsonValue& container, const JsonArray& delta) {
-        std::size_t count = delta.size();
+        // An array that arrived whole may be longer than the bound; it just does not grow. An object takes
+        // an array's elements as members named by their positions, and no more of them than an array would.
+        const std::size_t room = container.isArray() ? std::max(container.size(), DatModule::kMaxArrayLength)
+                                                     : DatModule::kMaxArrayLength;
+        const std::size_t count = std::min(delta.size(), room);
+        m_ignoredElements += delta.size() - count;
         if (container.isArray()) {
-            // An array that arrived whole may be longer than the bound; it just does not grow.
-            const std::size_t room = std::max(container.size(), DatModule::kMaxArrayLength);
-            if (count > room) {
-                m_ignoredElements += count - room;
-                count = room;
+            JsonArray& array = container.makeArray();
+            for (std::size_t i = 0; i < count; ++i) {
+                if (i >= array.size()) {
+                    if (!mayAdd(1)) {
+                        m_ignoredValues += count - i - 1;
+                        return;
+                    }
+                    array.emplace_back();
+                }
+                into(array[i], delta[i]);
             }
+            return;
         }
+        JsonObject& object = container.makeObject();
         for (std::size_t i = 0; i < count; ++i) {
-            into(container.isArray() ? container[i] : container[std::to_string(i)], delta[i]);
+            const std::string key = std::to_string(i);
+            const auto member = object.find(key);
+            if (member != object.end()) {
+                into(member->second, delta[i]);
+            } else if (mayAddMember(object, key)) {
+                into(object[key], delta[i]);
+            }
         }
     }
 
+    // A copy of a delta that lands where the tree held no container, as far as the bounds let it grow.
+    JsonValue copyOf(const JsonValue& value) {
+        if (value.isArray()) {
+            JsonArray copy;
+            const JsonArray& elements = value.asArray();
+            const std::size_t count = std::min(elements.size(), DatModule::kMaxArrayLength);
+            m_ignoredElements += elements.size() - count;
+            copy.reserve(count);
+            for (std::size_t i = 0; i < count; ++i) {
+                if (!mayAdd(1)) {
+                    m_ignoredValues += count - i - 1;
+                    break;
+                }
+                copy.push_back(copyOf(elements[i]));
+            }
+            return copy;
+        }
+        if (value.isObject()) {
+            JsonObject copy;
+            for (const auto& [key, member] : value.asObject()) {
+                if (mayAddMember(copy, key)) copy.emplace_hint(copy.end(), key, copyOf(member));
+            }
+            return copy;
+        }
+        return value;
+    }
+
+    // A new member takes a place in its object and a value in the tree.
+    bool mayAddMember(const JsonObject& object, const std::string& key) {
+        if (object.size() >= DatModule::kMaxObjectMembers) {
+            if (m_ignoredMembers++ == 0) m_firstIgnoredMember = key;
+            return false;
+        }
+        return mayAdd(1);
+    }
+
+    // The tree is counted once in a merge, when it first grows: most deltas only change what it holds.
+    bool mayAdd(std::size_t values) {
+        if (!m_valuesLeft) {
+            m_valuesLeft = DatModule::kMaxTreeNodes - std::min(nodesOf(m_tree), DatModule::kMaxTreeNodes);
+        }
+        if (values > *m_valuesLeft) {
+            ++m_ignoredValues;
+            return false;
+        }
+        *m_valuesLeft -= values;
+        return true;
+    }
+
+    const JsonValue& m_tree;
+    std::optional<std::size_t> m_valuesLeft;
     std::size_t m_gapNullsLeft = DatModule::kMaxGapNullsPerDelta;
     std::size_t m_ignoredKeys = 0;
     std::string m_firstIgnoredKey;
     std::size_t m_ignoredElements = 0;
+    std::size_t m_ignoredMembers = 0;
+    std::string m_firstIgnoredMember;
+    std::size_t m_ignoredValues = 0;
 };
 
 }  // namespace
 
 void DatModule::updateUserDataServer(JsonValue& destination, const JsonValue& delta) {
-    Merge merge;
+    Merge merge(destination);
     merge.into(destination, delta);
     merge.report();
 }
