@@ -54,6 +54,8 @@ public:
     // nor the tree more values in all, containers and what they hold: a full roster of whole records and as
     // much again besides.
     static constexpr std::size_t kMaxTreeNodes = 500'000;
+    // nor more bytes of keys and texts in all, where a general takes about a hundred.
+    static constexpr std::size_t kMaxTreeTextBytes = std::size_t{16} << 20;
     static bool isNull(const JsonValue& value);
 
     int processBroadcasts(const JsonArray& entries);

@@ -14,15 +14,31 @@ bool isContainer(const JsonValue& value) {
     return value.isObject() || value.isArray();
 }
 
-// The value and everything inside it.
-std::size_t nodesOf(const JsonValue& value) {
-    std::size_t nodes = 1;
+std::size_t textOf(const JsonValue& value) {
+    return value.isString() ? value.asString().size() : 0;
+}
+
+// What a value holds, itself included: values, and bytes of keys and texts.
+struct Size {
+    std::size_t values = 0;
+    std::size_t text = 0;
+};
+
+void measure(const JsonValue& value, Size& size) {
+    ++size.values;
+    size.text += textOf(value);
     if (value.isArray()) {
-        for (const JsonValue& element : value.asArray()) nodes += nodesOf(element);
+        for (const JsonValue& element : value.asArray()) measure(element, size);
     } else if (value.isObject()) {
-        for (const auto& [key, member] : value.asObject()) nodes += nodesOf(member);
+        for (const auto& [key, member] : value.asObject()) {
+            size.text += key.size();
+            measure(member, size);
+        }
     }
-    return nodes;
+}
+
+std::size_t roomUnder(std::size_t bound, std::size_t used) {
+    return bound - std::min(used, bound);
 }
 
 // One delta's merge, which keeps count of what the tree may still take and of what it has skipped.
@@ -45,15 +61,17 @@ public:
                          m_ignoredMembers, DatModule::kMaxObjectMembers, m_firstIgnoredMember);
         }
         if (m_ignoredValues > 0) {
-            Log::warning("Ignored {} delta values past the bound of {} values in the whole tree",
-                         m_ignoredValues, DatModule::kMaxTreeNodes);
+            Log::warning(
+                "Ignored {} delta values past the bounds of {} values and {} bytes of text in the whole tree",
+                m_ignoredValues, DatModule::kMaxTreeNodes, DatModule::kMaxTreeTextBytes);
         }
     }
 
     void into(JsonValue& destination, const JsonValue& delta) {
         if (delta.isNull()) return;
         if (!isContainer(delta)) {
-            destination = delta;
+            const std::size_t grows = textOf(delta) - std::min(textOf(delta), textOf(destination));
+            if (grows == 0 || mayAdd(0, grows)) destination = delta;
         } else if (!isContainer(destination)) {
             destination = copyOf(delta);
         } else if (delta.isArray()) {
@@ -75,8 +93,8 @@ private:
                 } else {
                     into(member->second, value);
                 }
-            } else if (!DatModule::isNull(value) && mayAddMember(object, key)) {
-                into(object[key], value);
+            } else if (!DatModule::isNull(value) && mayAddMember(object, key, textOf(value))) {
+                object.emplace(key, copyOf(value));
             }
         }
     }
@@ -131,13 +149,14 @@ private:
             const auto member = object.find(key);
             if (member != object.end()) {
                 into(member->second, delta[i]);
-            } else if (mayAddMember(object, key)) {
-                into(object[key], delta[i]);
+            } else if (mayAddMember(object, key, textOf(delta[i]))) {
+                object.emplace(key, copyOf(delta[i]));
             }
         }
     }
 
-    // A copy of a delta that lands where the tree held no container, as far as the bounds let it grow.
+    // A copy of a delta that lands where the tree held no container, as far as the bounds let it grow. The
+    // caller has made room for the value itself.
     JsonValue copyOf(const JsonValue& value) {
         if (value.isArray()) {
             JsonArray copy;
@@ -146,7 +165,7 @@ private:
             m_ignoredElements += elements.size() - count;
             copy.reserve(count);
             for (std::size_t i = 0; i < count; ++i) {
-                if (!mayAdd(1)) {
+                if (!mayAdd(1, textOf(elements[i]))) {
                     m_ignoredValues += count - i - 1;
                     break;
                 }
@@ -157,37 +176,42 @@ private:
         if (value.isObject()) {
             JsonObject copy;
             for (const auto& [key, member] : value.asObject()) {
-                if (mayAddMember(copy, key)) copy.emplace_hint(copy.end(), key, copyOf(member));
+                if (mayAddMember(copy, key, textOf(member)))
+                    copy.emplace_hint(copy.end(), key, copyOf(member));
             }
             return copy;
         }
         return value;
     }
 
-    // A new member takes a place in its object and a value in the tree.
-    bool mayAddMember(const JsonObject& object, const std::string& key) {
+    // A new member takes a place in its object, and a value and its key's bytes in the tree.
+    bool mayAddMember(const JsonObject& object, const std::string& key, std::size_t text = 0) {
         if (object.size() >= DatModule::kMaxObjectMembers) {
             if (m_ignoredMembers++ == 0) m_firstIgnoredMember = key;
             return false;
         }
-        return mayAdd(1);
+        return mayAdd(1, key.size() + text);
     }
 
-    // The tree is counted once in a merge, when it first grows: most deltas only change what it holds.
-    bool mayAdd(std::size_t values) {
-        if (!m_valuesLeft) {
-            m_valuesLeft = DatModule::kMaxTreeNodes - std::min(nodesOf(m_tree), DatModule::kMaxTreeNodes);
+    // The tree is measured once in a merge, when it first grows: most deltas only change what it holds.
+    bool mayAdd(std::size_t values, std::size_t text = 0) {
+        if (!m_room) {
+            Size used;
+            measure(m_tree, used);
+            m_room = Size{roomUnder(DatModule::kMaxTreeNodes, used.values),
+                          roomUnder(DatModule::kMaxTreeTextBytes, used.text)};
         }
-        if (values > *m_valuesLeft) {
+        if (values > m_room->values || text > m_room->text) {
             ++m_ignoredValues;
             return false;
         }
-        *m_valuesLeft -= values;
+        m_room->values -= values;
+        m_room->text -= text;
         return true;
     }
 
     const JsonValue& m_tree;
-    std::optional<std::size_t> m_valuesLeft;
+    std::optional<Size> m_room;
     std::size_t m_gapNullsLeft = DatModule::kMaxGapNullsPerDelta;
     std::size_t m_ignoredKeys = 0;
     std::string m_firstIgnoredKey;

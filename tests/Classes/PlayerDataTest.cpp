@@ -151,6 +151,28 @@ TEST_F(PlayerData, TheTreeTakesNoMoreValuesInAllThanItsBoundHoweverManyDeltasAdd
         EXPECT_EQ(valuesIn(tree), most) << zeros;
     }
 
+    // Keys and texts are bounded in all too: a text is taken whole or not at all.
+    const std::string name(DatModule::kMaxTreeTextBytes - 12, 'x');
+    // "name", "user" and the name: four bytes short of the bound.
+    const JsonValue longName = JsonObject{{"name", name}, {"user", 1}};
+    const std::pair<JsonValue, JsonValue> texts[] = {
+        {JsonObject{{"ab", "cd"}}, JsonObject{{"ab", "cd"}}},
+        {JsonObject{{"ab", "cde"}}, JsonObject{}},
+        {JsonObject{{"name", name + "abcd"}}, JsonObject{{"name", name + "abcd"}}},
+        {JsonObject{{"name", name + "abcde"}}, JsonObject{{"name", name}}},
+        {JsonObject{{"l", JsonArray{"abc"}}}, JsonObject{{"l", JsonArray{"abc"}}}},
+        {JsonObject{{"l", JsonArray{"abcd"}}}, JsonObject{{"l", JsonArray{}}}},
+    };
+    for (const auto& [delta, kept] : texts) {
+        JsonValue tree = longName;
+        JsonValue withUser = delta;
+        withUser["user"] = 2;
+        DatModule::updateUserDataServer(tree, withUser);
+        for (const auto& [key, value] : kept.asObject()) EXPECT_EQ(tree[key], value) << key;
+        EXPECT_EQ(tree.size(), kept.has("name") ? 2 : kept.size() + 2) << delta.toCompact().substr(0, 9);
+        EXPECT_EQ(tree["user"], 2);
+    }
+
     // New keys in every reply, as arrays, gaps and members, fill the tree up to the bound and no further.
     JsonValue tree = JsonObject{{"gaps", JsonArray{0}}, {"user", 1}};
     for (int reply = 0; reply < 12; ++reply) {
