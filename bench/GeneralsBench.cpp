@@ -6,7 +6,9 @@ namespace tarvo::bench {
 namespace {
 
 constexpr std::size_t kFew = 20;
-constexpr std::size_t kMany = 500;
+// The most that the merge lets a roster hold.
+constexpr std::size_t kMany = DatModule::kMaxObjectMembers;
+static_assert(kMany == 10'000, "the rows name it");
 constexpr int kFirstSpareUid = 100'000;
 
 template <std::size_t generals>
@@ -28,11 +30,12 @@ void scrollList(benchmark::State& state) {
     hub.keepScrolling(state, "SamuriList TableView");
 }
 
-const Figure kOpenList = opening("the list with 500 generals", LAYER_ID_SAMURILIST, collect<kMany>);
+const Figure kOpenList = opening("the list with 10,000 generals", LAYER_ID_SAMURILIST, collect<kMany>);
 const Figure kOpenFormation =
-    opening("the formation editor with 500 generals", LAYER_ID_SAMURI_FORMATION, collect<kMany>);
-const Figure kOpenMerge = opening("the merge screen with 500 generals", LAYER_ID_SAMURISYN, collect<kMany>);
-const Figure kScroll({"a scrolling frame with 500 generals", scrollList<kMany>},
+    opening("the formation editor with 10,000 generals", LAYER_ID_SAMURI_FORMATION, collect<kMany>);
+const Figure kOpenMerge =
+    opening("the merge screen with 10,000 generals", LAYER_ID_SAMURISYN, collect<kMany>);
+const Figure kScroll({"a scrolling frame with 10,000 generals", scrollList<kMany>},
                      {"with 20", scrollList<kFew>}, 1.5);
 
 }  // namespace

@@ -100,8 +100,8 @@ bool DatModule::loadJsonFile(const std::string& path, JsonValue& out) {
     if (!bytes) return false;
 
     std::string error;
-    // The whole file: a NUL byte or anything else but white space after the value makes it no JSON.
-    auto parsed = JsonValue::parse(*bytes, &error);
+    // A file may end in NUL padding: the text stops at the first NUL, and the reader refuses what else follows.
+    auto parsed = JsonValue::parse(std::string_view(*bytes).substr(0, bytes->find('\0')), &error);
     if (!parsed) {
         Log::warning("{} is not JSON: {}", path, error);
         return false;

@@ -24,7 +24,8 @@ public:
     // Every table of the download folder, once the resource update has ended.
     void loadGlobalData();
 
-    // False, with `out` as it was, when the file cannot be read or does not parse.
+    // Reads the text up to the first NUL byte. False, with `out` as it was, when the file cannot be read or
+    // that text does not parse.
     static bool loadJsonFile(const std::string& path, JsonValue& out);
     // Reads and indexes a table; an upgradable one comes from the download folder, never the package.
     static void loadJsonData(const std::string& relativePath, StaticTable& out, bool upgradable = true,
@@ -38,14 +39,23 @@ public:
 
     // Objects merge by key and arrays by position; null, {} or [] deletes a key; anything else replaces.
     static void updateUserDataServer(JsonValue& destination, const JsonValue& delta);
-    // A key beyond an array's end fills the gap with nulls, so a few bytes of delta could ask for any amount
-    // of memory. The server keeps the player's lists as objects and sends arrays whole, so only a hostile
-    // delta meets these bounds, and what passes them is skipped: no key reaches further past an array's end,
+    // A reply within its bound of bytes could still make the tree hold any amount: a key beyond an array's
+    // end fills the gap with nulls, and an array delta becomes an object's members. The server sends each
+    // list as an object whose largest, the roster, has room for 40 generals, 50 more by VIP and 5 a tent;
+    // so only a hostile delta meets these bounds, and what passes them is skipped while the rest applies.
+    // No key reaches further past an array's end,
     static constexpr std::size_t kMaxArrayGap = 10'000;
     // no merge makes an array longer,
     static constexpr std::size_t kMaxArrayLength = 100'000;
     // and one delta fills no more gaps in all, however many arrays it names.
     static constexpr std::size_t kMaxGapNullsPerDelta = kMaxArrayLength;
+    // No merge gives an object more members,
+    static constexpr std::size_t kMaxObjectMembers = 10'000;
+    // nor the tree more values in all, containers and what they hold: a full roster of whole records and as
+    // much again besides.
+    static constexpr std::size_t kMaxTreeNodes = 500'000;
+    // nor more bytes of keys and texts in all, where a general takes about a hundred.
+    static constexpr std::size_t kMaxTreeTextBytes = std::size_t{16} << 20;
     static bool isNull(const JsonValue& value);
 
     int processBroadcasts(const JsonArray& entries);

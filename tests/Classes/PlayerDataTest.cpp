@@ -82,6 +82,116 @@ TEST_F(PlayerData, OneDeltaFillsNoMoreGapsThanOneLongestArrayHoldsHoweverManyItN
     EXPECT_EQ(elements(), lists * (DatModule::kMaxArrayGap + 1));
 }
 
+// Numbered members, as the server names generals.
+JsonObject numbered(std::size_t count, std::size_t first = 0) {
+    JsonObject members;
+    for (std::size_t i = first; i < first + count; ++i) members.emplace(std::to_string(i), 0);
+    return members;
+}
+
+std::size_t valuesIn(const JsonValue& value) {
+    std::size_t values = 1;
+    for (const JsonValue& element : value.asArray()) values += valuesIn(element);
+    for (const auto& [key, member] : value.asObject()) values += valuesIn(member);
+    return values;
+}
+
+TEST_F(PlayerData, AnObjectGainsMembersOnlyWithinItsBoundAndTheRestOfTheDeltaStillApplies) {
+    constexpr std::size_t most = DatModule::kMaxObjectMembers;
+    const JsonValue full = numbered(most);
+    const struct {
+        const char* what;
+        JsonValue before;
+        JsonValue delta;
+        std::size_t after;
+    } cases[] = {
+        {"one new member short of the bound", numbered(most - 1), numbered(1, most), most},
+        {"two new members", numbered(most - 1), numbered(2, most), most},
+        {"an array's elements", numbered(20, 100'000), JsonArray(2 * most, 0), most},
+        {"an array's elements, to the bound", numbered(20, 100'000), JsonArray(most - 20, 0), most},
+        {"numbered keys", JsonObject{}, numbered(37 * most), most},
+        {"a new object", nullptr, numbered(most + 1), most},
+        {"a new object of objects", nullptr, JsonObject{{"a", full}, {"b", full}}, 2},
+        {"an object in place of a number", 5, numbered(most + 1), most},
+    };
+    for (const auto& [what, before, delta, after] : cases) {
+        JsonValue tree = JsonObject{{"samurai", before}, {"user", 1}};
+        DatModule::updateUserDataServer(tree, JsonObject{{"samurai", delta}, {"user", 2}});
+        EXPECT_EQ(tree["samurai"].size(), after) << what;
+        for (const auto& [key, member] : tree["samurai"].asObject()) ASSERT_LE(member.size(), most) << what;
+        EXPECT_EQ(tree["user"], 2) << what;
+    }
+
+    // A full object still changes and loses members, and takes new ones once it has room.
+    JsonValue tree = JsonObject{{"samurai", full}};
+    DatModule::updateUserDataServer(tree, parsed(R"({"samurai":{"0":null,"1":7,"x":1,"y":1}})"));
+    EXPECT_EQ(tree["samurai"].size(), most);
+    EXPECT_EQ(tree["samurai"]["1"], 7);
+    EXPECT_EQ(tree["samurai"]["x"], 1);
+    EXPECT_FALSE(tree["samurai"].asObject().contains("y"));
+    DatModule::updateUserDataServer(tree, JsonObject{{"samurai", JsonArray{9, 8, 7}}});
+    EXPECT_EQ(tree["samurai"]["1"], 8);
+    EXPECT_FALSE(tree["samurai"].asObject().contains("0"));
+}
+
+TEST_F(PlayerData, TheTreeTakesNoMoreValuesInAllThanItsBoundHoweverManyDeltasAddTo) {
+    constexpr std::size_t most = DatModule::kMaxTreeNodes;
+    // The root, the number of "user", the list and its zeros: ten values short of the bound.
+    const JsonValue nearlyFull = JsonObject{{"list", JsonArray(most - 13, 0)}, {"user", 1}};
+    ASSERT_EQ(valuesIn(nearlyFull), most - 10);
+    const struct {
+        std::size_t zeros;
+        std::size_t kept;
+    } cases[] = {{9, 9}, {10, 9}, {1'000, 9}};
+    for (const auto& [zeros, kept] : cases) {
+        JsonValue tree = nearlyFull;
+        DatModule::updateUserDataServer(tree, JsonObject{{"more", JsonArray(zeros, 0)}, {"user", 2}});
+        EXPECT_EQ(tree["more"].size(), kept) << zeros;
+        EXPECT_EQ(tree["user"], 2) << zeros;
+        EXPECT_EQ(valuesIn(tree), most) << zeros;
+    }
+
+    // Keys and texts are bounded in all too: a text is taken whole or not at all.
+    const std::string name(DatModule::kMaxTreeTextBytes - 12, 'x');
+    // "name", "user" and the name: four bytes short of the bound.
+    const JsonValue longName = JsonObject{{"name", name}, {"user", 1}};
+    const std::pair<JsonValue, JsonValue> texts[] = {
+        {JsonObject{{"ab", "cd"}}, JsonObject{{"ab", "cd"}}},
+        {JsonObject{{"ab", "cde"}}, JsonObject{}},
+        {JsonObject{{"name", name + "abcd"}}, JsonObject{{"name", name + "abcd"}}},
+        {JsonObject{{"name", name + "abcde"}}, JsonObject{{"name", name}}},
+        {JsonObject{{"l", JsonArray{"abc"}}}, JsonObject{{"l", JsonArray{"abc"}}}},
+        {JsonObject{{"l", JsonArray{"abcd"}}}, JsonObject{{"l", JsonArray{}}}},
+    };
+    for (const auto& [delta, kept] : texts) {
+        JsonValue tree = longName;
+        JsonValue withUser = delta;
+        withUser["user"] = 2;
+        DatModule::updateUserDataServer(tree, withUser);
+        for (const auto& [key, value] : kept.asObject()) EXPECT_EQ(tree[key], value) << key;
+        EXPECT_EQ(tree.size(), kept.has("name") ? 2 : kept.size() + 2) << delta.toCompact().substr(0, 9);
+        EXPECT_EQ(tree["user"], 2);
+    }
+
+    // New keys in every reply, as arrays, gaps and members, fill the tree up to the bound and no further.
+    JsonValue tree = JsonObject{{"gaps", JsonArray{0}}, {"user", 1}};
+    for (int reply = 0; reply < 12; ++reply) {
+        JsonValue delta;
+        for (int list = 0; list < 5; ++list) delta[fmt::format("r{}a{}", reply, list)] = JsonArray(10'000, 0);
+        delta[fmt::format("r{}o", reply)] = numbered(DatModule::kMaxObjectMembers);
+        delta["user"] = reply;
+        DatModule::updateUserDataServer(tree, delta);
+        const std::size_t past = tree["gaps"].size() + DatModule::kMaxArrayGap - 1;
+        DatModule::updateUserDataServer(tree, JsonObject{{"gaps", JsonObject{{std::to_string(past), 0}}}});
+        EXPECT_EQ(tree["user"], reply);
+    }
+    EXPECT_EQ(valuesIn(tree), most);
+    // What is removed makes room again.
+    DatModule::updateUserDataServer(tree, parsed(R"({"r0a0":null,"x":[1,2,3]})"));
+    EXPECT_EQ(tree["x"].size(), 3U);
+    EXPECT_EQ(valuesIn(tree), most - 10'001 + 4);
+}
+
 TEST_F(PlayerData, BroadcastsQueueOldestFirst) {
     data().processBroadcasts({1, 2});
     EXPECT_EQ(data().processBroadcasts({3, 4, 5}), 3);

@@ -39,17 +39,24 @@ TEST_F(Tables, AReloadKeepsATableWhoseFileIsBrokenOrGone) {
     EXPECT_TRUE(FileFinder::shared().missing().empty());
 }
 
-TEST_F(Tables, AFileIsReadWholeAndOnlyWhiteSpaceMayFollowItsValue) {
+TEST_F(Tables, AFileIsReadUpToItsFirstNulAndOnlyWhiteSpaceMayFollowItsValueThere) {
     using namespace std::string_literals;
     const TempFolder folder;
     const std::pair<std::string, JsonValue> cases[] = {
         {"123", 123},
         {" {\"a\":1}\r\n\t ", JsonObject{{"a", 1}}},
-        {"123\0"s, "as before"},
-        {"123\0garbage"s, "as before"},
-        {"{\"a\":1}\0\0"s, "as before"},
+        {"123\0"s, 123},
+        {"123\0garbage"s, 123},
+        {"{\"a\":1}\0\0"s, JsonObject{{"a", 1}}},
+        {"[1] \n\0\xff{"s, JsonArray{1}},
+        {"\"a\0b\""s, "as before"},
         {"123 x", "as before"},
+        {"123 x\0"s, "as before"},
         {"[1]]", "as before"},
+        {"", "as before"},
+        {"\0"s, "as before"},
+        {"\0" "123"s, "as before"},
+        {" \n\0"s, "as before"},
     };
     for (const auto& [text, read] : cases) {
         ASSERT_TRUE(writeFileAtomically(folder / "table.json", text));
@@ -57,6 +64,9 @@ TEST_F(Tables, AFileIsReadWholeAndOnlyWhiteSpaceMayFollowItsValue) {
         EXPECT_EQ(DatModule::loadJsonFile(folder / "table.json", out), read != "as before") << text;
         EXPECT_EQ(out, read) << text;
     }
+    JsonValue out = "as before";
+    EXPECT_FALSE(DatModule::loadJsonFile(folder / "none.json", out));
+    EXPECT_EQ(out, "as before");
 }
 
 TEST_F(Tables, DownloadedTextsWinOverBuiltInOnesAndTheKeyIsTheLastResort) {
