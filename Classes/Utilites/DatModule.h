@@ -56,6 +56,8 @@ public:
     static constexpr std::size_t kMaxTreeNodes = 500'000;
     // nor more bytes of keys and texts in all, where a general takes about a hundred.
     static constexpr std::size_t kMaxTreeTextBytes = std::size_t{16} << 20;
+    // Whether a tree that arrives whole, as the player does at login, holds no more than merges may make it.
+    static bool isWithinBounds(const JsonValue& tree);
     static bool isNull(const JsonValue& value);
 
     int processBroadcasts(const JsonArray& entries);

@@ -229,6 +229,29 @@ void DatModule::updateUserDataServer(JsonValue& destination, const JsonValue& de
     merge.report();
 }
 
+bool DatModule::isWithinBounds(const JsonValue& tree) {
+    // Walked with a stop at the first bound passed, so that a tree far past them costs no more than one at
+    // them.
+    Size used;
+    const auto within = [&used](const auto& self, const JsonValue& value) -> bool {
+        if (++used.values > kMaxTreeNodes) return false;
+        used.text += textOf(value);
+        if (used.text > kMaxTreeTextBytes) return false;
+        if (value.isArray()) {
+            return std::ranges::all_of(value.asArray(),
+                                       [&](const JsonValue& each) { return self(self, each); });
+        }
+        if (!value.isObject()) return true;
+        if (value.asObject().size() > kMaxObjectMembers) return false;
+        for (const auto& [key, member] : value.asObject()) {
+            used.text += key.size();
+            if (!self(self, member)) return false;
+        }
+        return true;
+    };
+    return within(within, tree);
+}
+
 bool DatModule::isNull(const JsonValue& value) {
     return value.isNull() || (isContainer(value) && value.empty());
 }

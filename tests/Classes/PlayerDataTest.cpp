@@ -192,6 +192,27 @@ TEST_F(PlayerData, TheTreeTakesNoMoreValuesInAllThanItsBoundHoweverManyDeltasAdd
     EXPECT_EQ(valuesIn(tree), most - 10'001 + 4);
 }
 
+// A player that arrives whole is held to what merges may make the tree hold, just at each bound and past it.
+TEST_F(PlayerData, AWholeTreeIsWithinBoundsUpToWhatMergesMayMakeItHold) {
+    const std::size_t values = DatModule::kMaxTreeNodes;
+    const std::size_t text = DatModule::kMaxTreeTextBytes;
+    const struct {
+        const char* what;
+        JsonValue tree;
+        bool within;
+    } cases[] = {
+        {"members at the bound", JsonObject{{"samurai", numbered(DatModule::kMaxObjectMembers)}}, true},
+        {"one member more", JsonObject{{"samurai", numbered(DatModule::kMaxObjectMembers + 1)}}, false},
+        // The root, the list and its zeros.
+        {"values at the bound", JsonObject{{"list", JsonArray(values - 2, 0)}}, true},
+        {"one value more", JsonObject{{"list", JsonArray(values - 1, 0)}}, false},
+        // The key "t" and its text.
+        {"text at the bound", JsonObject{{"t", std::string(text - 1, 'x')}}, true},
+        {"one byte more", JsonObject{{"t", std::string(text, 'x')}}, false},
+    };
+    for (const auto& [what, tree, within] : cases) EXPECT_EQ(DatModule::isWithinBounds(tree), within) << what;
+}
+
 TEST_F(PlayerData, BroadcastsQueueOldestFirst) {
     data().processBroadcasts({1, 2});
     EXPECT_EQ(data().processBroadcasts({3, 4, 5}), 3);

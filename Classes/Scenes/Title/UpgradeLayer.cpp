@@ -178,6 +178,13 @@ void UpgradeLayer::onPlayerInit(const CallReply& reply) {
         game.removeLoading();
         return game.addAlert("warning_systemerror", {this, &UpgradeLayer::requestPlayerInit});
     }
+    // Only a hostile reply holds more than merges may make the tree hold; it is refused as one that does not
+    // parse.
+    if (!DatModule::isWithinBounds(reply.data())) {
+        Log::warning("Refused a player past the bounds of the player data");
+        game.removeLoading();
+        return backToTitle("warning_systemerror");
+    }
     Account::adoptPlayer(reply.data());
     game.runSceneWithID(SCENE_ID_MAIN);
 }

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "Classes/Scenes/Title/UpdateManifest.h"
+#include "Classes/Utilites/DatModule.h"
 #include "Classes/Utilites/SndModule.h"
 #include "Classes/Utilites/UpgradablePath.h"
 #include "base/Clock.h"
@@ -312,6 +313,26 @@ TEST_F(Update, ARefusedPlayerIsAskedForAgainAtOk) {
     EXPECT_EQ(awaitAlert(), text("warning_systemerror"));
     tap("NUIAlert NUIControlButton");
     until("MainScene");
+}
+
+// A player arrives whole, not merged, so it is held at once to what merges may make the tree hold.
+TEST_F(Update, APlayerPastTheBoundsOfThePlayerDataIsRefusedAsOneThatDoesNotParse) {
+    updateInstalled = true;
+    const auto withGenerals = [](std::size_t count) {
+        return editResponse([count](JsonValue& response) {
+            JsonValue& roster = response["data"]["samurai"];
+            for (std::size_t i = 0; roster.size() < count; ++i) roster[fmt::format("junk{}", i)] = 0;
+        });
+    };
+    startWith({}, "player.init", withGenerals(10'001), 1);
+    until("TitleScene");
+    EXPECT_EQ(awaitAlert(), text("warning_systemerror"));
+    EXPECT_TRUE(DatModule::sharedDatModule().userData["samurai"].size() < 10'000);
+    tap("NUIAlert NUIControlButton");
+
+    startWith({}, "player.init", withGenerals(10'000), 1);
+    until("MainScene");
+    EXPECT_EQ(DatModule::sharedDatModule().userData["samurai"].size(), 10'000u);
 }
 
 }  // namespace
