@@ -16,18 +16,20 @@ bool scrollsAround(const Layer& layer, const Node& inner) {
 
 }  // namespace
 
+TouchDispatcher::Entry::Entry(Layer* layer, std::size_t& looked) : m_layer(layer), m_looked(&looked) {}
+
 void TouchDispatcher::begin(Point location) {
     cancel();  // a host that lost the release must not leave a button held
     m_touch = {location, location, location};
     Ref<Layer> swallower;
-    for (const Weak<Layer>& offered : std::vector(m_layers)) {
-        ++m_looked;
+    for (const Entry& offered : std::vector(m_layers)) {
         const Ref<Layer> layer = offered.get();
         // A layer that an earlier one removed during this touch is not offered it.
         if (!m_enabled || !layer || !m_listed.contains(layer)) continue;
         if (swallower && !scrollsAround(*layer, *swallower)) continue;
         if (!layer->onTouchBegan(m_touch)) continue;
-        if (m_listed.contains(layer) && m_claiming.insert(layer).second) m_claimants.emplace_back(layer);
+        if (m_listed.contains(layer) && m_claiming.insert(layer).second)
+            m_claimants.emplace_back(layer, m_looked);
         if (layer->swallowsTouches()) swallower = layer;
     }
 }
@@ -49,8 +51,7 @@ void TouchDispatcher::cancel() {
 }
 
 void TouchDispatcher::report(void (Layer::*hook)(const Touch&)) {
-    for (const Weak<Layer>& claimant : std::vector(m_claimants)) {
-        ++m_looked;
+    for (const Entry& claimant : std::vector(m_claimants)) {
         const Ref<Layer> layer = claimant.get();
         if (layer && m_claiming.contains(layer)) (*layer.*hook)(m_touch);
     }
@@ -66,20 +67,16 @@ void TouchDispatcher::setEnabled(bool enabled) {
     if (!enabled) cancel();
 }
 
-void TouchDispatcher::eraseWithTheDead(std::vector<Weak<Layer>>& layers, const Layer* layer) {
-    std::erase_if(layers, [this, layer](const Layer* each) {
-        ++m_looked;
-        return !each || each == layer;
-    });
+void TouchDispatcher::eraseWithTheDead(std::vector<Entry>& layers, const Layer* layer) {
+    std::erase_if(layers, [layer](const Layer* each) { return !each || each == layer; });
 }
 
 void TouchDispatcher::add(Layer& layer) {
     eraseWithTheDead(m_layers, &layer);
-    const auto place = std::find_if(m_layers.begin(), m_layers.end(), [this, &layer](const Layer* other) {
-        ++m_looked;
+    const auto place = std::find_if(m_layers.begin(), m_layers.end(), [&layer](const Layer* other) {
         return other->touchPriority() >= layer.touchPriority();
     });
-    m_layers.emplace(place, &layer);
+    m_layers.emplace(place, &layer, m_looked);
     m_listed.insert(&layer);
 }
 

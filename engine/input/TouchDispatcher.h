@@ -26,20 +26,35 @@ public:
     // Layers register themselves. Adding one again moves it to its present priority and keeps its claim.
     void add(Layer& layer);
     void remove(Layer& layer);
+    // An entry of its lists, which counts each reading of it, so that a test can tell what a touch costs as
+    // the layers grow in number however a walk over a list is written.
+    class Entry {
+    public:
+        Entry(Layer* layer, std::size_t& looked);
+        Layer* get() const {
+            ++*m_looked;
+            return m_layer.get();
+        }
+        operator Layer*() const { return get(); }
+
+    private:
+        Weak<Layer> m_layer;
+        std::size_t* m_looked;
+    };
+
     // In the order in which they are offered a touch.
-    const std::vector<Weak<Layer>>& layers() const { return m_layers; }
-    // The entries of its lists looked at so far. Every walk over a list counts each entry it looks at, so a
-    // test can tell what a touch costs as the layers grow in number.
+    const std::vector<Entry>& layers() const { return m_layers; }
+    // The readings of entries of its lists so far.
     std::size_t entriesLooked() const { return m_looked; }
 
 private:
     void report(void (Layer::*hook)(const Touch&));
     void forgetClaimants();
     // Takes out the layer and the layers that have gone.
-    void eraseWithTheDead(std::vector<Weak<Layer>>& layers, const Layer* layer);
+    static void eraseWithTheDead(std::vector<Entry>& layers, const Layer* layer);
 
-    std::vector<Weak<Layer>> m_layers;
-    std::vector<Weak<Layer>> m_claimants;
+    std::vector<Entry> m_layers;
+    std::vector<Entry> m_claimants;
     // The same layers, so that a touch asks whether one is still there without searching the lists.
     std::unordered_set<const Layer*> m_listed;
     std::unordered_set<const Layer*> m_claiming;
