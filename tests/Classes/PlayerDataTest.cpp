@@ -8,6 +8,14 @@ namespace {
 
 using PlayerData = DataFixture;
 
+// The bounds of what a delta may make the tree hold, written out so that widening one fails its test.
+constexpr std::size_t kArrayGap = 10'000;
+constexpr std::size_t kArrayLength = 100'000;
+constexpr std::size_t kGapNullsPerDelta = 100'000;
+constexpr std::size_t kObjectMembers = 10'000;
+constexpr std::size_t kTreeValues = 500'000;
+constexpr std::size_t kTreeTextBytes = std::size_t{16} << 20;
+
 TEST_F(PlayerData, ADeltaPatchesTheTree) {
     const struct {
         const char* before;
@@ -37,8 +45,8 @@ TEST_F(PlayerData, ADeltaPatchesTheTree) {
 }
 
 TEST_F(PlayerData, AnArrayGrowsOnlyWithinItsBoundsAndTheRestOfTheDeltaStillApplies) {
-    constexpr std::size_t gap = DatModule::kMaxArrayGap;
-    constexpr std::size_t most = DatModule::kMaxArrayLength;
+    constexpr std::size_t gap = kArrayGap;
+    constexpr std::size_t most = kArrayLength;
     const auto key = [](std::size_t index) { return JsonObject{{std::to_string(index), 1}}; };
     // The hostile form: zero-padded keys, each a whole gap past the one before.
     JsonValue stretching;
@@ -67,7 +75,7 @@ TEST_F(PlayerData, OneDeltaFillsNoMoreGapsThanOneLongestArrayHoldsHoweverManyItN
     JsonValue delta;
     for (int i = 0; i < lists; ++i) {
         tree[fmt::format("list{:02}", i)] = JsonArray{0};
-        delta[fmt::format("list{:02}", i)] = JsonObject{{std::to_string(DatModule::kMaxArrayGap), 1}};
+        delta[fmt::format("list{:02}", i)] = JsonObject{{std::to_string(kArrayGap), 1}};
     }
     const auto elements = [&tree] {
         std::size_t count = 0;
@@ -75,11 +83,11 @@ TEST_F(PlayerData, OneDeltaFillsNoMoreGapsThanOneLongestArrayHoldsHoweverManyItN
         return count;
     };
     DatModule::updateUserDataServer(tree, delta);
-    EXPECT_LE(elements(), DatModule::kMaxGapNullsPerDelta + 2 * lists);
-    EXPECT_EQ(tree["list00"].size(), DatModule::kMaxArrayGap + 1);
+    EXPECT_LE(elements(), kGapNullsPerDelta + 2 * lists);
+    EXPECT_EQ(tree["list00"].size(), kArrayGap + 1);
     // The bound is on each delta: the next one fills the rest.
     DatModule::updateUserDataServer(tree, delta);
-    EXPECT_EQ(elements(), lists * (DatModule::kMaxArrayGap + 1));
+    EXPECT_EQ(elements(), lists * (kArrayGap + 1));
 }
 
 // Numbered members, as the server names generals.
@@ -97,7 +105,7 @@ std::size_t valuesIn(const JsonValue& value) {
 }
 
 TEST_F(PlayerData, AnObjectGainsMembersOnlyWithinItsBoundAndTheRestOfTheDeltaStillApplies) {
-    constexpr std::size_t most = DatModule::kMaxObjectMembers;
+    constexpr std::size_t most = kObjectMembers;
     const JsonValue full = numbered(most);
     const struct {
         const char* what;
@@ -135,7 +143,7 @@ TEST_F(PlayerData, AnObjectGainsMembersOnlyWithinItsBoundAndTheRestOfTheDeltaSti
 }
 
 TEST_F(PlayerData, TheTreeTakesNoMoreValuesInAllThanItsBoundHoweverManyDeltasAddTo) {
-    constexpr std::size_t most = DatModule::kMaxTreeNodes;
+    constexpr std::size_t most = kTreeValues;
     // The root, the number of "user", the list and its zeros: ten values short of the bound.
     const JsonValue nearlyFull = JsonObject{{"list", JsonArray(most - 13, 0)}, {"user", 1}};
     ASSERT_EQ(valuesIn(nearlyFull), most - 10);
@@ -152,7 +160,7 @@ TEST_F(PlayerData, TheTreeTakesNoMoreValuesInAllThanItsBoundHoweverManyDeltasAdd
     }
 
     // Keys and texts are bounded in all too: a text is taken whole or not at all.
-    const std::string name(DatModule::kMaxTreeTextBytes - 12, 'x');
+    const std::string name(kTreeTextBytes - 12, 'x');
     // "name", "user" and the name: four bytes short of the bound.
     const JsonValue longName = JsonObject{{"name", name}, {"user", 1}};
     const std::pair<JsonValue, JsonValue> texts[] = {
@@ -178,10 +186,10 @@ TEST_F(PlayerData, TheTreeTakesNoMoreValuesInAllThanItsBoundHoweverManyDeltasAdd
     for (int reply = 0; reply < 12; ++reply) {
         JsonValue delta;
         for (int list = 0; list < 5; ++list) delta[fmt::format("r{}a{}", reply, list)] = JsonArray(10'000, 0);
-        delta[fmt::format("r{}o", reply)] = numbered(DatModule::kMaxObjectMembers);
+        delta[fmt::format("r{}o", reply)] = numbered(kObjectMembers);
         delta["user"] = reply;
         DatModule::updateUserDataServer(tree, delta);
-        const std::size_t past = tree["gaps"].size() + DatModule::kMaxArrayGap - 1;
+        const std::size_t past = tree["gaps"].size() + kArrayGap - 1;
         DatModule::updateUserDataServer(tree, JsonObject{{"gaps", JsonObject{{std::to_string(past), 0}}}});
         EXPECT_EQ(tree["user"], reply);
     }
@@ -194,15 +202,15 @@ TEST_F(PlayerData, TheTreeTakesNoMoreValuesInAllThanItsBoundHoweverManyDeltasAdd
 
 // A player that arrives whole is held to what merges may make the tree hold, just at each bound and past it.
 TEST_F(PlayerData, AWholeTreeIsWithinBoundsUpToWhatMergesMayMakeItHold) {
-    const std::size_t values = DatModule::kMaxTreeNodes;
-    const std::size_t text = DatModule::kMaxTreeTextBytes;
+    const std::size_t values = kTreeValues;
+    const std::size_t text = kTreeTextBytes;
     const struct {
         const char* what;
         JsonValue tree;
         bool within;
     } cases[] = {
-        {"members at the bound", JsonObject{{"samurai", numbered(DatModule::kMaxObjectMembers)}}, true},
-        {"one member more", JsonObject{{"samurai", numbered(DatModule::kMaxObjectMembers + 1)}}, false},
+        {"members at the bound", JsonObject{{"samurai", numbered(kObjectMembers)}}, true},
+        {"one member more", JsonObject{{"samurai", numbered(kObjectMembers + 1)}}, false},
         // The root, the list and its zeros.
         {"values at the bound", JsonObject{{"list", JsonArray(values - 2, 0)}}, true},
         {"one value more", JsonObject{{"list", JsonArray(values - 1, 0)}}, false},

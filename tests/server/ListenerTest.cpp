@@ -30,6 +30,10 @@ using std::chrono::milliseconds;
 constexpr auto kPromptly = Listener::kRequestDeadline / 2;
 // What the server may take past the deadline to drop a connection.
 constexpr auto kGrace = std::chrono::seconds(5);
+// The bounds, written out so that widening one fails its test.
+constexpr std::size_t kHeadBytes = 32 << 10;
+constexpr std::size_t kHeadLines = 64;
+constexpr std::size_t kConnections = 128;
 constexpr int kSlowOfEachKind = 16;
 constexpr auto kTrickleEvery = milliseconds(100);
 
@@ -235,15 +239,14 @@ TEST_F(Listening, AHeadIsHeldToItsBytesAndLines) {
         }
         return whole.substr(0, firstLine) + padding + whole.substr(firstLine);
     };
-    const std::size_t shortLines = Listener::kMaxHeadLines * 12;
+    const std::size_t shortLines = kHeadLines * 12;
     struct Case {
         std::size_t lines, bytes;
         bool taken;
     };
     for (const auto& [lines, bytes, taken] :
-         {Case{Listener::kMaxHeadLines, shortLines, true},
-          Case{Listener::kMaxHeadLines + 1, shortLines, false}, Case{12, Listener::kMaxHeadBytes, true},
-          Case{12, Listener::kMaxHeadBytes + 1, false}}) {
+         {Case{kHeadLines, shortLines, true}, Case{kHeadLines + 1, shortLines, false},
+          Case{12, kHeadBytes, true}, Case{12, kHeadBytes + 1, false}}) {
         const std::string whole = request("player.init");
         const std::string padded = withHead(whole, lines, bytes);
         ASSERT_EQ(padded.find("\r\n\r\n") + 4, bytes);
@@ -260,7 +263,7 @@ TEST_F(Listening, AHeadIsHeldToItsBytesAndLines) {
 
     // A first line that never ends is held to the same bytes.
     Peer endless(server.port());
-    ASSERT_TRUE(endless.send("GET /" + std::string(Listener::kMaxHeadBytes, 'a')));
+    ASSERT_TRUE(endless.send("GET /" + std::string(kHeadBytes, 'a')));
     const auto said = endless.saidBeforeClosing(SteadyClock::now() + kPromptly);
     ASSERT_TRUE(said.has_value());
     EXPECT_TRUE(said->starts_with("HTTP/1.1 431")) << *said;
@@ -322,7 +325,7 @@ TEST_F(Listening, AFileIsServedWholeOrInOneRange) {
 
 TEST_F(Listening, WhenFullTheConnectionThatWaitedLongestMakesRoom) {
     std::vector<std::unique_ptr<Peer>> idle;
-    while (idle.size() < Listener::kMaxConnections) {
+    while (idle.size() < kConnections) {
         idle.push_back(std::make_unique<Peer>(server.port()));
         // Taken up in the order they came.
         if (idle.size() == 1) std::this_thread::sleep_for(milliseconds(50));
@@ -341,7 +344,7 @@ TEST_F(Listening, WhenFullTheConnectionThatWaitedLongestMakesRoom) {
 TEST_F(Listening, WhenFullOfWholeRequestsAConnectionIsRefusedAsBusy) {
     // Each asks for a file and reads none of it, so the server still holds every one, its request whole.
     std::vector<std::unique_ptr<Peer>> stalled;
-    while (stalled.size() < Listener::kMaxConnections) {
+    while (stalled.size() < kConnections) {
         auto& peer = stalled.emplace_back(std::make_unique<Peer>(server.port(), true));
         ASSERT_TRUE(peer->send("GET /update/background/gorge_far.png HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
     }
