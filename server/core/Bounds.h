@@ -16,5 +16,8 @@ inline constexpr std::size_t kMaxRewardBoxEntries = 5'000;
 // beyond them, room for what comes unasked (the day's gift, a rank prize, the first purchase's bonus, an
 // invitee's thanks), at most a few a day. What finds the box fuller than this is not kept.
 inline constexpr std::size_t kMaxRewardBoxWithGifts = 8'000;
+// Places for generals that tents may raise "samurai_max" to; VIP levels add at most 50 on top. A general is
+// twenty values.
+inline constexpr int kMaxRoomFromTents = 2'000;
 
 }  // namespace tarvo::server

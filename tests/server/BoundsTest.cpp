@@ -13,8 +13,10 @@ constexpr int kSword = 5001;
 constexpr int kBunOffer = 1001;  // a bun for 10 gold
 constexpr int kBun = 1001;
 constexpr int kArmour = 5002;
+constexpr int kTent = 1106;  // five places for generals
 constexpr int kBagIsFull = 10011;
 constexpr int kRewardBoxIsFull = 10012;
+constexpr int kRoomAtCeiling = 50204;
 
 JsonValue stack(int itemId) {
     return JsonObject{{"iid", itemId}, {"num", 1}, {"ie", 0}};
@@ -80,6 +82,21 @@ TEST_F(Bounds, TheRewardBoxTakesNothingIntoAFullBag) {
     succeed("tmppack.get_all_items");
     EXPECT_EQ(size("pack"), 5'000U);
     EXPECT_EQ(size("tmppack"), 1U);
+}
+
+TEST_F(Bounds, TentsRaiseTheRoomToItsCeilingAndNoFurther) {
+    for (const auto& [room, used] : {std::pair{1'995, true}, std::pair{1'996, false}}) {
+        arrange([room](Player& player) {
+            grant(player, {kTent, 1});
+            player.user()["samurai_max"] = room;
+        });
+        if (used) {
+            succeed("pack.use_item", {stackOf(kTent)});
+            EXPECT_EQ(number("samurai_max"), 2'000);
+        } else {
+            EXPECT_EQ(refusal("pack.use_item", {stackOf(kTent)}), kRoomAtCeiling);
+        }
+    }
 }
 
 class Invites : public Bounds {
