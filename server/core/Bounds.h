@@ -19,5 +19,8 @@ inline constexpr std::size_t kMaxRewardBoxWithGifts = 8'000;
 // Places for generals that tents may raise "samurai_max" to; VIP levels add at most 50 on top. A general is
 // twenty values.
 inline constexpr int kMaxRoomFromTents = 2'000;
+// Friend requests that a player has waiting, sent and received each. Friends themselves are held to the
+// level's "friendlimit".
+inline constexpr std::size_t kMaxFriendRequests = 100;
 
 }  // namespace tarvo::server

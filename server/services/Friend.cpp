@@ -96,7 +96,7 @@ void befriendSavedRivals(Player& player) {
     player.hidden.erase("befriend");
     for (const JsonValue& name : names.asArray()) {
         Player& rival = playerCalled(player.world(), name.asString());
-        if (!hasRoomForFriend(rival)) continue;
+        if (!hasRoomForFriend(rival) || !hasRoomForRequest(player, rival)) continue;
         askForFriendship(player, rival);
         acceptFriendship(rival, player);
     }

@@ -2,7 +2,10 @@
 // that widening one fails here.
 #include <fmt/core.h>
 
+#include "base/Clock.h"
+#include "server/rules/Friends.h"
 #include "server/rules/Goods.h"
+#include "server/rules/Rivals.h"
 #include "tests/server/ServerTest.h"
 
 namespace tarvo::server {
@@ -33,6 +36,14 @@ void fillRewardBox(Player& player, int entries, int itemId = kBun) {
     JsonValue& box = player.tree["tmppack"];
     box = JsonObject();
     for (int i = 0; i < entries; ++i) box[fmt::format("b{:05}", i)] = JsonObject{{"iid", itemId}, {"num", 1}};
+}
+
+// Requests to or from players who do not exist, which only the bound counts.
+void fillRequests(Player& player, Relation relation, int requests) {
+    for (int i = 0; i < requests; ++i) {
+        player.hidden["friends"][std::to_string(900000 + i)] =
+            JsonObject{{"status", static_cast<int>(relation)}, {"since", 0}, {"weight", 0}};
+    }
 }
 
 class Bounds : public ServerTest {
@@ -146,6 +157,59 @@ TEST_F(Bounds, APaymentIsCreditedWhateverTheBoxHolds) {
     succeed("shop.check_finished_order", {id});
     EXPECT_EQ(number("gold"), gold + 330);
     EXPECT_EQ(size("tmppack"), 8'000U);
+}
+
+class Requests : public Bounds {
+protected:
+    Requests() : other(server.port()) { other.enter("other"); }
+
+    TestClient other;
+};
+
+TEST_F(Requests, FriendRequestsWaitUpToTheirBoundOnEachSide) {
+    struct Case {
+        const char* what;
+        Relation mine;
+        Relation theirs;
+        int waiting;
+        int refusedWith;
+    };
+    const Case cases[] = {
+        {"sent one under the bound", Relation::Asked, Relation::None, 99, 0},
+        {"sent at the bound", Relation::Asked, Relation::None, 100, kOwnRequestsAreFull.code},
+        {"they received one under the bound", Relation::None, Relation::AskedBy, 99, 0},
+        {"they received at the bound", Relation::None, Relation::AskedBy, 100, kTheirRequestsAreFull.code},
+    };
+    for (const Case& c : cases) {
+        arrange([&c](Player& player) {
+            player.hidden["friends"] = JsonObject();
+            fillRequests(player, c.mine, c.waiting);
+        });
+        server.actAs(other.uid, [&c](Call& call) {
+            call.player.hidden["friends"] = JsonObject();
+            fillRequests(call.player, c.theirs, c.waiting);
+        });
+        if (c.refusedWith == 0) {
+            succeed("friend.send", {std::to_string(other.uid)});
+        } else {
+            EXPECT_EQ(refusal("friend.send", {std::to_string(other.uid)}), c.refusedWith) << c.what;
+        }
+    }
+}
+
+// A rival's request comes in the first call of a day; one that could not be sent must not refuse that call.
+TEST_F(Requests, RivalsWithTheirBoundOfRequestsLeaveNewDaysAlone) {
+    arrange([](Player& player) {
+        player.hidden["friends"] = JsonObject();
+        for (const int uid : rivalUids(player.world())) {
+            fillRequests(player.world().player(uid), Relation::Asked, 100);
+        }
+    });
+    for (int day = 0; day < 3; ++day) {
+        Clock::advance(kSecondsPerDay);
+        succeed("shop.get_item_shop");
+    }
+    arrange([](Player& player) { EXPECT_TRUE(relatedTo(player, Relation::AskedBy).empty()); });
 }
 
 }  // namespace
