@@ -41,8 +41,9 @@ public:
     static void updateUserDataServer(JsonValue& destination, const JsonValue& delta);
     // A reply within its bound of bytes could still make the tree hold any amount: a key beyond an array's
     // end fills the gap with nulls, and an array delta becomes an object's members. The server sends each
-    // list as an object whose largest, the roster, has room for 40 generals, 50 more by VIP and 5 a tent;
-    // so only a hostile delta meets these bounds, and what passes them is skipped while the rest applies.
+    // list as an object and holds each to half of these or less (server/core/Bounds.h), since a player past
+    // them is refused at every login; a delta that meets them comes from no server of ours, and what passes
+    // them is skipped while the rest applies.
     // No key reaches further past an array's end,
     static constexpr std::size_t kMaxArrayGap = 10'000;
     // no merge makes an array longer,

@@ -17,6 +17,8 @@ inline constexpr ErrorCode kAlreadyClaimed{10006};
 inline constexpr ErrorCode kNotYetEarned{10007};
 inline constexpr ErrorCode kNoTriesLeft{10008};
 inline constexpr ErrorCode kNoRoomForGenerals{10010};
+inline constexpr ErrorCode kBagIsFull{10011};
+inline constexpr ErrorCode kRewardBoxIsFull{10012};
 inline constexpr ErrorCode kNotEnoughCoin{11001};
 inline constexpr ErrorCode kNotEnoughGold{11002};
 inline constexpr ErrorCode kNotEnoughSoul{11003};

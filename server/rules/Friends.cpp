@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Text.h"
+#include "server/core/Bounds.h"
 #include "server/core/World.h"
 #include "server/rules/Events.h"
 #include "server/rules/Goods.h"
@@ -67,6 +68,11 @@ bool hasRoomForFriend(const Player& player) {
     return std::ssize(relatedTo(player, Relation::Friend)) < limit;
 }
 
+bool hasRoomForRequest(const Player& asker, const Player& asked) {
+    return relatedTo(asker, Relation::Asked).size() < kMaxFriendRequests &&
+           relatedTo(asked, Relation::AskedBy).size() < kMaxFriendRequests;
+}
+
 void askForFriendship(Player& player, Player& other) {
     require(player.uid() != other.uid(), kThatIsYou);
     const Relation relation = relationOf(player, other.uid());
@@ -76,6 +82,8 @@ void askForFriendship(Player& player, Player& other) {
 
     require(hasRoomForFriend(player), kOwnListIsFull);
     require(hasRoomForFriend(other), kTheirListIsFull);
+    require(relatedTo(player, Relation::Asked).size() < kMaxFriendRequests, kOwnRequestsAreFull);
+    require(relatedTo(other, Relation::AskedBy).size() < kMaxFriendRequests, kTheirRequestsAreFull);
     note(player, other, Relation::Asked);
     note(other, player, Relation::AskedBy);
 }

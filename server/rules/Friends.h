@@ -18,6 +18,8 @@ inline constexpr ErrorCode kTheirListIsFull{35005};
 inline constexpr ErrorCode kNoSuchRequest{35006};
 inline constexpr ErrorCode kNotFriends{35007};
 inline constexpr ErrorCode kAlreadyGreeted{35008};
+inline constexpr ErrorCode kOwnRequestsAreFull{35009};
+inline constexpr ErrorCode kTheirRequestsAreFull{35010};
 
 // The "status" of another player, as this one sees it.
 enum class Relation { None = -1, Asked = 0, Friend = 1, AskedBy = 2 };
@@ -28,6 +30,8 @@ std::vector<int> relatedTo(const Player& player, Relation relation);
 // When the relation last changed.
 int relatedSince(const Player& player, int otherUid);
 bool hasRoomForFriend(const Player& player);
+// Whether the one may ask the other without passing either one's bound of waiting requests.
+bool hasRoomForRequest(const Player& asker, const Player& asked);
 
 // Asking one who has already asked makes the two friends.
 void askForFriendship(Player& player, Player& other);

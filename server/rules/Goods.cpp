@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "base/Log.h"
 #include "base/Text.h"
+#include "server/core/Bounds.h"
 #include "server/core/World.h"
 #include "server/rules/Energy.h"
 #include "server/rules/Generals.h"
@@ -40,6 +42,14 @@ std::vector<std::string> looseStacks(const Player& player, int id) {
         if (stack["iid"] == id && !isWorn(stack)) keys.push_back(key);
     }
     return keys;
+}
+
+std::size_t rewardBoxSize(const Player& player) {
+    return player.tree.get("tmppack").size();
+}
+
+void putInRewardBox(Player& player, Goods goods) {
+    player.tree["tmppack"][player.newKey()] = JsonObject{{"iid", goods.id}, {"num", goods.count}};
 }
 
 void grantGeneral(Player& player, int sid) {
@@ -129,8 +139,33 @@ void grant(Player& player, const GoodsList& list) {
     for (const Goods& goods : list) grant(player, goods);
 }
 
+bool hasRoomFor(const Player& player, Goods goods) {
+    if (goods.count <= 0 || findCurrency(goods.id) || goods.id == kStaminaPoint) return true;
+    const std::size_t stacks = player.stacks().size();
+    switch (typeOf(player.world().table("itembase").at(goods.id))) {
+    case ItemType::General:
+        return roomForGenerals(player) >= goods.count;
+    case ItemType::Equipment:
+        return stacks + static_cast<std::size_t>(goods.count) <= kMaxStacks;
+    default:
+        return stacks < kMaxStacks || !looseStacks(player, goods.id).empty();
+    }
+}
+
 void sendToRewardBox(Player& player, Goods goods) {
-    player.tree["tmppack"][player.newKey()] = JsonObject{{"iid", goods.id}, {"num", goods.count}};
+    require(rewardBoxSize(player) < kMaxRewardBoxEntries, kRewardBoxIsFull);
+    putInRewardBox(player, goods);
+}
+
+void grantUnasked(Player& player, Goods goods) {
+    if (hasRoomFor(player, goods)) return grant(player, goods);
+    sendUnaskedToRewardBox(player, goods);
+}
+
+void sendUnaskedToRewardBox(Player& player, Goods goods) {
+    if (rewardBoxSize(player) < kMaxRewardBoxWithGifts) return putInRewardBox(player, goods);
+    Log::warning("server: the reward box of {} is full, and {} of {} are not kept", player.uid(), goods.count,
+                 goods.id);
 }
 
 void spend(Player& player, Goods goods) {
@@ -159,6 +194,7 @@ void takeFromStack(Player& player, const std::string& key, int count) {
 }
 
 std::string addStack(Player& player, Goods goods) {
+    require(player.stacks().size() < kMaxStacks, kBagIsFull);
     std::string key = player.newKey();
     player.tree["pack"][key] = JsonObject{{"iid", goods.id}, {"num", goods.count}, {"ie", 0}};
     return key;

@@ -46,10 +46,20 @@ JsonValue toDropObject(const GoodsList& list);
 // A currency's amount, or how many of an item are in the pack and not worn.
 int owned(const Player& player, int id);
 
-// Generals that find no room wait in the reward box. Each piece of equipment is a stack of its own.
+// Generals that find no room wait in the reward box. Each piece of equipment is a stack of its own. Refuses
+// with kBagIsFull when the pack has no room for a new stack (server/core/Bounds.h).
 void grant(Player& player, Goods goods);
 void grant(Player& player, const GoodsList& list);
+// Whether grant() would find room for all of it in the pack and the roster.
+bool hasRoomFor(const Player& player, Goods goods);
+// Refuses with kRewardBoxIsFull when the box already holds its bound of entries.
 void sendToRewardBox(Player& player, Goods goods);
+
+// For what the player did not ask for and no call of theirs may be refused for: the day's gift, a prize, a
+// purchase's bonus. What finds no room waits in the reward box, which keeps a reserve for such goods; past
+// that, the goods are not kept.
+void grantUnasked(Player& player, Goods goods);
+void sendUnaskedToRewardBox(Player& player, Goods goods);
 
 // Refuses with the code for that currency, or for items, when there is too little. Counts the event
 // "spend_coin", "spend_gold", "spend_soul" or "spend_fp".

@@ -42,7 +42,7 @@ void sendFirstPurchaseBonus(Player& player) {
     const Row bonus = player.world().table("firstpaid").settings();
     for (int gift = 1; gift <= kFirstPurchaseGifts; ++gift) {
         const std::string number = std::to_string(gift);
-        sendToRewardBox(player, {bonus.number("itemid" + number), bonus.number("count" + number)});
+        sendUnaskedToRewardBox(player, {bonus.number("itemid" + number), bonus.number("count" + number)});
     }
 }
 

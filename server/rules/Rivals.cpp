@@ -63,7 +63,7 @@ void answerRequest(Player& rival, Player& player) {
 
 void sendRequest(Player& rival, Player& player) {
     if (relationOf(player, rival.uid()) != Relation::None) return;
-    if (!hasRoomForFriend(rival) || !hasRoomForFriend(player)) return;
+    if (!hasRoomForFriend(rival) || !hasRoomForFriend(player) || !hasRoomForRequest(rival, player)) return;
     askForFriendship(rival, player);
     markSeen(rival);
 }

@@ -192,7 +192,7 @@ void sendRankPrize(Player& player) {
     const int rank = rankOf(player);
     for (const Row& row : player.world().table("pvprank").rows()) {
         if (rank >= row.number("rank_start") && rank <= row.number("rank_end")) {
-            sendToRewardBox(player, prizeOf(row));
+            sendUnaskedToRewardBox(player, prizeOf(row));
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "server/core/Bounds.h"
 #include "server/core/Call.h"
 #include "server/rules/Energy.h"
 #include "server/rules/Goods.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr ErrorCode kNotUsable{50201};
 constexpr ErrorCode kItemIsWorn{50202};
 constexpr ErrorCode kFormulaKnown{50203};
+constexpr ErrorCode kRoomAtCeiling{50204};
 
 // The column "saletype" numbers the currencies in a way of its own.
 constexpr int kSoldForGold = 90002;
@@ -37,12 +39,17 @@ void learnFormula(Player& player, int productId) {
     known[formula->text("id")] = 0;
 }
 
+void addRoom(Player& player, int places) {
+    require(player.number("samurai_max") + places <= kMaxRoomFromTents, kRoomAtCeiling);
+    player.add("samurai_max", places);
+}
+
 void takeEffect(Player& player, const Row& item) {
     const std::string& use = item.text("use");
     for (const Energy& energy : kEnergies) {
         if (use == energy.value) return recover(player, energy, item);
     }
-    if (use == "room") return player.add("samurai_max", item.number("count"));
+    if (use == "room") return addRoom(player, item.number("count"));
     if (use == "open") return grant(player, parseGoods(item.text("gives")));
     if (use == "formula") return learnFormula(player, item.number("gives"));
     refuse(kNotUsable);

@@ -23,7 +23,7 @@ void giveDailyGift(Player& player) {
     if (lastGiftDay < firstDayOfMonth(today)) player.user()["month_login_days"] = 0;
     player.add("month_login_days", 1);
     if (const auto gift = player.world().table("dailygift").find(player.number("month_login_days"))) {
-        grant(player, {gift->number("itemid"), gift->number("count")});
+        grantUnasked(player, {gift->number("itemid"), gift->number("count")});
     }
 }
 

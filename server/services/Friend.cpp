@@ -68,11 +68,12 @@ JsonValue hello(Call& call) {
     return {};
 }
 
-void sendInvitePrizes(Player& player, std::string_view side) {
+// The invitee asked for theirs; the inviter's come unasked, and no full box of theirs refuses the invitee.
+void sendInvitePrizes(Player& player, std::string_view side, void (*send)(Player&, Goods)) {
     const Row prizes = player.world().table("invite").settings();
     for (int prize = 1; prize <= kPrizesPerSide; ++prize) {
-        sendToRewardBox(player, {prizes.number(fmt::format("{}{}_id", side, prize)),
-                                 prizes.number(fmt::format("{}{}_count", side, prize))});
+        send(player, {prizes.number(fmt::format("{}{}_id", side, prize)),
+                      prizes.number(fmt::format("{}{}_count", side, prize))});
     }
 }
 
@@ -84,8 +85,8 @@ JsonValue inputRecommendCode(Call& call) {
     require(*inviter != call.player.uid(), kOwnCode);
 
     call.player.user()["recommend_code_input"] = code;
-    sendInvitePrizes(call.player, "prizein");
-    sendInvitePrizes(call.world.player(*inviter), "prizeout");
+    sendInvitePrizes(call.player, "prizein", sendToRewardBox);
+    sendInvitePrizes(call.world.player(*inviter), "prizeout", sendUnaskedToRewardBox);
     return JsonObject{{"visible", 1}};
 }
 
@@ -95,7 +96,7 @@ void befriendSavedRivals(Player& player) {
     player.hidden.erase("befriend");
     for (const JsonValue& name : names.asArray()) {
         Player& rival = playerCalled(player.world(), name.asString());
-        if (!hasRoomForFriend(rival)) continue;
+        if (!hasRoomForFriend(rival) || !hasRoomForRequest(player, rival)) continue;
         askForFriendship(player, rival);
         acceptFriendship(rival, player);
     }

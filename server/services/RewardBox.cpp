@@ -17,10 +17,10 @@ bool isGeneral(World& world, Goods goods) {
     return typeOf(world.table("itembase").at(goods.id)) == ItemType::General;
 }
 
-// An entry is taken whole or not at all; false when its generals find no room.
+// An entry is taken whole or not at all; false when it finds no room in the roster or the pack.
 bool take(Player& player, const std::string& key) {
     const Goods goods = goodsOf(player.tree.get("tmppack")[key]);
-    if (isGeneral(player.world(), goods) && roomForGenerals(player) < goods.count) return false;
+    if (!hasRoomFor(player, goods)) return false;
     player.tree["tmppack"].erase(key);
     grant(player, goods);
     return true;
@@ -29,11 +29,12 @@ bool take(Player& player, const std::string& key) {
 JsonValue takeOne(Call& call) {
     const std::string& key = call.text(0);
     require(call.player.tree.get("tmppack").has(key), kAlreadyClaimed);
-    require(take(call.player, key), kNoRoomForGenerals);
+    const bool general = isGeneral(call.world, goodsOf(call.player.tree.get("tmppack")[key]));
+    require(take(call.player, key), general ? kNoRoomForGenerals : kBagIsFull);
     return {};
 }
 
-// Takes as many generals as there is room for, and refuses only when that is none.
+// Takes as many as there is room for, and refuses only when that is none.
 JsonValue takeAll(Call& call, bool generals) {
     require(call.player.number("vip") >= kLowestVipToTakeAll, kVipTooLow);
     const JsonObject box = call.player.tree.get("tmppack").asObject();
@@ -44,7 +45,7 @@ JsonValue takeAll(Call& call, bool generals) {
         ++wanted;
         if (take(call.player, key)) ++taken;
     }
-    require(wanted == 0 || taken > 0, kNoRoomForGenerals);
+    require(wanted == 0 || taken > 0, generals ? kNoRoomForGenerals : kBagIsFull);
     return {};
 }
 

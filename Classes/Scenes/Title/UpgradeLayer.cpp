@@ -178,8 +178,8 @@ void UpgradeLayer::onPlayerInit(const CallReply& reply) {
         game.removeLoading();
         return game.addAlert("warning_systemerror", {this, &UpgradeLayer::requestPlayerInit});
     }
-    // Only a hostile reply holds more than merges may make the tree hold; it is refused as one that does not
-    // parse.
+    // Our server keeps every player well under what merges may make the tree hold; a player past it is
+    // refused as a reply that does not parse.
     if (!DatModule::isWithinBounds(reply.data())) {
         Log::warning("Refused a player past the bounds of the player data");
         game.removeLoading();

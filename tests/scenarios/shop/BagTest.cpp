@@ -1,3 +1,6 @@
+#include <fmt/core.h>
+
+#include "Classes/Constants/ResId.h"
 #include "engine/widgets/ControlButton.h"
 #include "tests/scenarios/shop/ShopScenario.h"
 
@@ -6,6 +9,7 @@ namespace {
 
 constexpr int kSuppliesTab = 1;
 constexpr int kMaterialsTab = 2;
+constexpr int kEquipmentTab = 3;
 constexpr int kCoinPurse = 1101;
 constexpr int kStoneChest = 1103;
 constexpr int kIron = 4001;
@@ -109,6 +113,44 @@ TEST_F(Bag, RowsFarDownAreFilledWhenScrolledToAndStayInViewAfterAUse) {
     tap("#m_usePropsBtn");
     pick(kCoinPurse);
     EXPECT_EQ(owned(kCoinPurse), 1);
+}
+
+// The server holds the pack to 5,000 stacks, the reward box to 8,000 entries and the roster to 2,050, all far
+// under what the game refuses at login; a player with all three full still comes in, and can make room.
+TEST_F(Bag, APlayerAtEveryBoundEntersAndSellsButBuysNothingNew) {
+    editPlayer([](JsonValue& player) {
+        JsonValue& pack = player["pack"];
+        for (int i = 0; pack.size() < 5'000; ++i) pack[fmt::format("p{:05}", i)] = stack(5002, 1);
+        for (int i = 0; i < 8'000; ++i)
+            player["tmppack"][fmt::format("b{:05}", i)] = JsonObject{{"iid", 1001}, {"num", 1}};
+        JsonValue& roster = player["samurai"];
+        JsonValue spare = roster.asObject().begin()->second;
+        spare["status"] = 0;
+        for (int i = 0; roster.size() < 2'050; ++i) roster[fmt::format("g{:05}", i)] = spare;
+        player["user"]["samurai_max"] = 2'050;
+    });
+    ASSERT_EQ(data("pack").size(), 5'000U);
+    ASSERT_EQ(data("tmppack").size(), 8'000U);
+    ASSERT_EQ(data("samurai").size(), 2'050U);
+
+    open(LAYER_ID_SHOP);
+    openTab(RES_ID_COIN);
+    const int coins = user("coin");
+    const int swords = owned(5001);
+    pick(5001);
+    tap("#m_chargeBtn");
+    EXPECT_EQ(alertText(), text("error_10011"));
+    tap("NUIAlert ControlButton");
+    EXPECT_EQ(user("coin"), coins);
+    EXPECT_EQ(owned(5001), swords);
+
+    open(LAYER_ID_PROP);
+    openTab(kEquipmentTab);
+    pick(5001);
+    tap("#m_sellPropsBtn");
+    EXPECT_EQ(data("pack").size(), 4'999U);
+    EXPECT_GT(user("coin"), coins);
+    expectInStep();
 }
 
 }  // namespace

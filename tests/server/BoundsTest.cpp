@@ -1,0 +1,216 @@
+// What the server adds to a player stays under what the game takes at login. The bounds are written out, so
+// that widening one fails here.
+#include <fmt/core.h>
+
+#include "base/Clock.h"
+#include "server/rules/Friends.h"
+#include "server/rules/Goods.h"
+#include "server/rules/Rivals.h"
+#include "tests/server/ServerTest.h"
+
+namespace tarvo::server {
+namespace {
+
+constexpr int kEquipmentOffer = 2005;  // one sword for 1,500 coins, with no daily limit
+constexpr int kSword = 5001;
+constexpr int kBunOffer = 1001;  // a bun for 10 gold
+constexpr int kBun = 1001;
+constexpr int kArmour = 5002;
+constexpr int kTent = 1106;  // five places for generals
+constexpr int kBagIsFull = 10011;
+constexpr int kRewardBoxIsFull = 10012;
+constexpr int kRoomAtCeiling = 50204;
+
+JsonValue stack(int itemId) {
+    return JsonObject{{"iid", itemId}, {"num", 1}, {"ie", 0}};
+}
+
+// Keys of a letter and digits, which the server's own keys never take.
+void fillPack(Player& player, int stacks, int itemId = kArmour) {
+    JsonValue& pack = player.tree["pack"];
+    pack = JsonObject();
+    for (int i = 0; i < stacks; ++i) pack[fmt::format("p{:05}", i)] = stack(itemId);
+}
+
+void fillRewardBox(Player& player, int entries, int itemId = kBun) {
+    JsonValue& box = player.tree["tmppack"];
+    box = JsonObject();
+    for (int i = 0; i < entries; ++i) box[fmt::format("b{:05}", i)] = JsonObject{{"iid", itemId}, {"num", 1}};
+}
+
+// Requests to or from players who do not exist, which only the bound counts.
+void fillRequests(Player& player, Relation relation, int requests) {
+    for (int i = 0; i < requests; ++i) {
+        player.hidden["friends"][std::to_string(900000 + i)] =
+            JsonObject{{"status", static_cast<int>(relation)}, {"since", 0}, {"weight", 0}};
+    }
+}
+
+class Bounds : public ServerTest {
+protected:
+    int number(const char* key) const { return user()[key].asInt(); }
+    std::size_t size(const char* branch) const { return tree()[branch].size(); }
+};
+
+TEST_F(Bounds, APurchaseThatWouldPassTheBagsBoundIsRefusedWithNothingPaid) {
+    struct Case {
+        const char* what;
+        int stacks;
+        int itemInBag;
+        int offer;
+        bool sold;
+    };
+    const Case cases[] = {
+        {"a sword into a bag one under the bound", 4'999, kArmour, kEquipmentOffer, true},
+        {"a sword into a full bag", 5'000, kArmour, kEquipmentOffer, false},
+        {"a bun into a full bag without buns", 5'000, kArmour, kBunOffer, false},
+        {"a bun onto a stack of buns in a full bag", 5'000, kBun, kBunOffer, true},
+    };
+    for (const Case& c : cases) {
+        arrange([&c](Player& player) { fillPack(player, c.stacks, c.itemInBag); });
+        const int coin = number("coin");
+        const int gold = number("gold");
+        if (!c.sold) {
+            EXPECT_EQ(refusal("shop.buy_item", {std::to_string(c.offer)}), kBagIsFull) << c.what;
+            continue;
+        }
+        succeed("shop.buy_item", {std::to_string(c.offer)});
+        EXPECT_EQ(size("pack"), 5'000U) << c.what;
+        EXPECT_EQ(number("coin") + number("gold"), coin + gold - (c.offer == kEquipmentOffer ? 1'500 : 10))
+            << c.what;
+    }
+}
+
+TEST_F(Bounds, TheRewardBoxTakesNothingIntoAFullBag) {
+    arrange([](Player& player) {
+        fillPack(player, 5'000);
+        fillRewardBox(player, 2, kArmour);
+        player.user()["vip"] = 103;
+    });
+    EXPECT_EQ(refusal("tmppack.get", {"b00000"}), kBagIsFull);
+    EXPECT_EQ(refusal("tmppack.get_all_items"), kBagIsFull);
+    arrange([](Player& player) { fillPack(player, 4'999); });
+    succeed("tmppack.get_all_items");
+    EXPECT_EQ(size("pack"), 5'000U);
+    EXPECT_EQ(size("tmppack"), 1U);
+}
+
+TEST_F(Bounds, TentsRaiseTheRoomToItsCeilingAndNoFurther) {
+    for (const auto& [room, used] : {std::pair{1'995, true}, std::pair{1'996, false}}) {
+        arrange([room](Player& player) {
+            grant(player, {kTent, 1});
+            player.user()["samurai_max"] = room;
+        });
+        if (used) {
+            succeed("pack.use_item", {stackOf(kTent)});
+            EXPECT_EQ(number("samurai_max"), 2'000);
+        } else {
+            EXPECT_EQ(refusal("pack.use_item", {stackOf(kTent)}), kRoomAtCeiling);
+        }
+    }
+}
+
+class Invites : public Bounds {
+protected:
+    Invites() : inviter(server.port()) { inviter.enter("inviter"); }
+
+    std::string code() const { return inviter.tree.get("user")["recommend_code"].asString(); }
+    std::size_t inviterBox() { return server.playerTree(inviter.uid).get("tmppack").size(); }
+
+    TestClient inviter;
+};
+
+// The invitee asked for two prizes; the inviter's two come unasked and may use the box's reserve.
+TEST_F(Invites, AnInviteeWithAFullBoxIsRefusedButAnInviterWithOneIsNot) {
+    arrange([](Player& player) { fillRewardBox(player, 4'999); });
+    EXPECT_EQ(refusal("friend.input_recommend_code", {code()}), kRewardBoxIsFull);
+
+    arrange([](Player& player) { fillRewardBox(player, 4'998); });
+    server.actAs(inviter.uid, [](Call& call) { fillRewardBox(call.player, 7'999); });
+    succeed("friend.input_recommend_code", {code()});
+    EXPECT_EQ(size("tmppack"), 5'000U);
+    EXPECT_EQ(inviterBox(), 8'000U);
+}
+
+TEST_F(Bounds, TheDaysGiftFindsRoomInTheBoxWhenTheBagIsFull) {
+    arrange([](Player& player) {
+        fillPack(player, 5'000);
+        fillRewardBox(player, 0);
+        // The fourth day's gift is three buns; the first of a month, should today be one, a dagger.
+        player.user()["month_login_days"] = 3;
+        player.hidden["gift_day"] = player.world().day() - 1;
+    });
+    client.enter();
+    ASSERT_TRUE(tree().has("user"));
+    EXPECT_EQ(number("is_get_daily_bonus"), 0);
+    EXPECT_EQ(size("pack"), 5'000U);
+    EXPECT_EQ(size("tmppack"), 1U);
+}
+
+// Past the box's reserve an unasked gift is dropped, and the call that brought it still goes through.
+TEST_F(Bounds, APaymentIsCreditedWhateverTheBoxHolds) {
+    arrange([](Player& player) { fillRewardBox(player, 7'998); });
+    const int gold = number("gold");
+    const JsonValue order = client.call("shop.buy_item", {"2"});
+    const std::string id = order["tid"].asString();
+    EXPECT_EQ(client.form("/pay_melka.php", {{"order_id", id}, {"amount", "30"}})["result"], 1);
+    succeed("shop.check_finished_order", {id});
+    EXPECT_EQ(number("gold"), gold + 330);
+    EXPECT_EQ(size("tmppack"), 8'000U);
+}
+
+class Requests : public Bounds {
+protected:
+    Requests() : other(server.port()) { other.enter("other"); }
+
+    TestClient other;
+};
+
+TEST_F(Requests, FriendRequestsWaitUpToTheirBoundOnEachSide) {
+    struct Case {
+        const char* what;
+        Relation mine;
+        Relation theirs;
+        int waiting;
+        int refusedWith;
+    };
+    const Case cases[] = {
+        {"sent one under the bound", Relation::Asked, Relation::None, 99, 0},
+        {"sent at the bound", Relation::Asked, Relation::None, 100, kOwnRequestsAreFull.code},
+        {"they received one under the bound", Relation::None, Relation::AskedBy, 99, 0},
+        {"they received at the bound", Relation::None, Relation::AskedBy, 100, kTheirRequestsAreFull.code},
+    };
+    for (const Case& c : cases) {
+        arrange([&c](Player& player) {
+            player.hidden["friends"] = JsonObject();
+            fillRequests(player, c.mine, c.waiting);
+        });
+        server.actAs(other.uid, [&c](Call& call) {
+            call.player.hidden["friends"] = JsonObject();
+            fillRequests(call.player, c.theirs, c.waiting);
+        });
+        if (c.refusedWith == 0) {
+            succeed("friend.send", {std::to_string(other.uid)});
+        } else {
+            EXPECT_EQ(refusal("friend.send", {std::to_string(other.uid)}), c.refusedWith) << c.what;
+        }
+    }
+}
+
+// A rival's request comes in the first call of a day; one that could not be sent must not refuse that call.
+TEST_F(Requests, RivalsWithTheirBoundOfRequestsLeaveNewDaysAlone) {
+    arrange([](Player& player) {
+        player.hidden["friends"] = JsonObject();
+        for (const int uid : rivalUids(player.world())) {
+            fillRequests(player.world().player(uid), Relation::Asked, 100);
+        }
+    });
+    for (int day = 0; day < 3; ++day) {
+        Clock::advance(kSecondsPerDay);
+        succeed("shop.get_item_shop");
+    }
+    arrange([](Player& player) { EXPECT_TRUE(relatedTo(player, Relation::AskedBy).empty()); });
+}
+
+}  // namespace
+}  // namespace tarvo::server
