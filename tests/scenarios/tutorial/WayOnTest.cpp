@@ -29,7 +29,7 @@ protected:
         JsonArray spare = generalsOutsideTeams();
         ASSERT_FALSE(spare.empty());
         spare.erase(spare.begin());
-        editPlayer([&](JsonValue& player) {
+        editPlayer([spare](JsonValue& player) {
             for (const JsonValue& uid : spare) player["samurai"].erase(uid.asString());
         });
         followTo(TutorialStep::FormationDrag);
@@ -63,7 +63,8 @@ protected:
 
     JsonArray generalsOutsideTeams() const {
         JsonArray uids;
-        for (const auto& [uid, general] : data("samurai").asObject()) {
+        const JsonValue generals = data("samurai");
+        for (const auto& [uid, general] : generals.asObject()) {
             if (general["status"] != 2) uids.emplace_back(uid);
         }
         return uids;
@@ -105,7 +106,7 @@ TEST_F(WayOn, ALeadersDoubleAsTheOnlyFreeGeneralLeadsHome) {
     const JsonValue leaderSid = data("samurai." + data("user.embattle_icon").asString() + ".sid");
     const JsonArray doubles = generalsOutsideTeams();
     ASSERT_FALSE(doubles.empty());
-    editPlayer([&](JsonValue& player) {
+    editPlayer([doubles, leaderSid](JsonValue& player) {
         for (const JsonValue& uid : doubles) player["samurai"][uid.asString()]["sid"] = leaderSid;
     });
 
@@ -113,6 +114,59 @@ TEST_F(WayOn, ALeadersDoubleAsTheOnlyFreeGeneralLeadsHome) {
     EXPECT_EQ(guideText(), text("tuto_hint_team_as_is"));
     followToTheEnd();
     for (const JsonValue& uid : doubles) EXPECT_EQ(data("samurai." + uid.asString() + ".status"), 0);
+}
+
+TEST_F(WayOn, ARefusedMergeIsLeftForLater) {
+    followTo(TutorialStep::Merge);
+    const std::size_t generals = data("samurai").size();
+    traffic.spoil("samurai.merge", refuse(10001));
+    tap(spotlight().center());
+    EXPECT_EQ(alertText(), text("error_10001"));
+    tap("NUIAlert ControlButton");
+
+    EXPECT_EQ(step(), TutorialStep::FormationButton);
+    EXPECT_EQ(guideText(), text("tuto_hint_merge_later"));
+    EXPECT_EQ(data("samurai").size(), generals);
+    followToTheEnd();
+}
+
+TEST_F(WayOn, LostSavesOfTheMergeMergeAwayEveryFreeGeneralAndStillLeadOn) {
+    for (int merges = 0;; ++merges) {
+        ASSERT_LT(merges, 6) << "the merges never end";
+        followUntil([&] { return step() == TutorialStep::MergeDrag || step() == TutorialStep::FormationButton; });
+        if (step() == TutorialStep::FormationButton) break;
+        traffic.spoil("tutorial.save_progress", refuse(10001));
+        followTo(TutorialStep::FormationButton);
+        restart();
+    }
+    EXPECT_EQ(guideText(), text("tuto_hint_merge_later"));
+    followToTheEnd();
+    EXPECT_GT(traffic.calls("samurai.merge").size(), 1U);
+}
+
+TEST_F(WayOn, ARefusedDrawIsLeftForLater) {
+    followTo(TutorialStep::FirstDraw);
+    traffic.spoil("shop.buy_samurai_shop", refuse(10001));
+    tap(spotlight().center());
+    EXPECT_EQ(alertText(), text("error_10001"));
+    tap("NUIAlert ControlButton");
+
+    EXPECT_EQ(step(), TutorialStep::HomeFromDraw);
+    EXPECT_TRUE(homeIsLit());
+    followToTheEnd();
+    EXPECT_EQ(data("tutorial.tutorial_selectShop"), 1);
+    EXPECT_EQ(data("tutorial.tutorial_LotteryCardSnd"), 1);
+}
+
+TEST_F(WayOn, LostSavesOfTheDrawsRepeatThemUntilTheirPriceIsGone) {
+    followTo(TutorialStep::FirstDraw);
+    traffic.spoil("tutorial.save_progress", refuse(10001), 2);
+    followTo(TutorialStep::HomeFromDraw);
+    editPlayer([](JsonValue& player) { player["user"]["fp"] = 0; });
+
+    followToTheEnd();
+    // Both draws, then one refused for want of friendship points.
+    EXPECT_EQ(traffic.calls("shop.buy_samurai_shop").size(), 3U);
 }
 
 }  // namespace
