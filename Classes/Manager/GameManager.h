@@ -62,6 +62,8 @@ public:
     // Both show the guide first. The step 0 stands for the phase's first.
     void startTutorialPhase(const std::string& key, int step = 0);
     void goTutorialNextMiniStep();
+    // For a step that goes on otherwise than its own words say.
+    void sayInTutorial(std::string_view textKey);
     // The guide's current step; -1 while the scene has no guide.
     int getTutorialStep() const;
 

@@ -69,6 +69,10 @@ void GameManager::goTutorialNextMiniStep() {
     if (auto* guide = tutorialGuide.inRole<StepGuide>()) guide->goNextStep();
 }
 
+void GameManager::sayInTutorial(std::string_view textKey) {
+    if (auto* guide = tutorialGuide.inRole<StepGuide>()) guide->say(textKey);
+}
+
 void GameManager::endToutorialLastStep() {
     battleTutorialEnded = true;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "Classes/Constants/LayerId.h"
 #include "base/JsonValue.h"
@@ -39,6 +40,8 @@ public:
     virtual void setStep(const std::string& phase, int step) = 0;
     virtual void goNextStep() = 0;
     virtual int getCurMinStep() const = 0;
+    // Words of that text key in place of the step's own, where the guide stands.
+    virtual void say(std::string_view textKey) = 0;
 };
 
 // Reads as a pointer to the screen, null once that is gone. Only code that reads it needs the class.

@@ -49,6 +49,7 @@ struct Guide final : Node, StepGuide {
     void setStep(const std::string&, int first) override { step = first; }
     void goNextStep() override { ++step; }
     int getCurMinStep() const override { return step; }
+    void say(std::string_view) override {}
     int step = 0;
 };
 

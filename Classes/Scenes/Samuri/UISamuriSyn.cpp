@@ -2,6 +2,7 @@
 
 #include "Classes/Components/Makers.h"
 #include "Classes/Constants/TutorialKey.h"
+#include "Classes/Constants/TutorialStep.h"
 #include "Classes/Manager/GameManager.h"
 #include "Classes/Manager/GamePlayerMgr.h"
 #include "Classes/Manager/HttpNetworkManager.h"
@@ -85,7 +86,9 @@ void UISamuriSyn::dressForEvolution() {
 void UISamuriSyn::onEnterFinished() {
     GameManager& manager = GameManager::sharedGameManager();
     if (!m_evolving) {
-        if (!manager.isTutorialDoneBykey(TutorialKey::Merge)) manager.goTutorialNextMiniStep();
+        if (manager.isTutorialDoneBykey(TutorialKey::Merge)) return;
+        manager.goTutorialNextMiniStep();
+        if (manager.getTutorialStep() == TutorialStep::MergeDrag && !hasMaterialLeft()) passTutorialMerge();
     } else if (!hasSeenTip(TutorialKey::Evolve)) {
         auto* tip = openPopup<UISamuriTip>(*manager.getCurrentScene(), "menu_samuri_tip");
         if (tip) tip->setTipKey(TutorialKey::Evolve);
@@ -120,8 +123,11 @@ void UISamuriSyn::onEvoSamuri() {
 }
 
 void UISamuriSyn::onRequestSysnComplete(const CallReply& reply) {
-    if (!reply.ok()) return;
     GameManager& manager = GameManager::sharedGameManager();
+    if (!reply.ok()) {
+        if (!manager.istutorialEnd() && manager.getTutorialStep() == TutorialStep::Merge) passTutorialMerge();
+        return;
+    }
     if (!manager.istutorialEnd()) manager.saveTutorialProgress(TutorialKey::Merge);
 
     const Ref<Samuri> before = Samuri::createWithUUid(reply.request()[1].asString());

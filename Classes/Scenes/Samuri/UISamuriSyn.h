@@ -57,6 +57,8 @@ private:
     void removeFromSamuriSynSlot(const std::string& uid);
     void clearSlot();
     void advanceTutorial() const;
+    bool hasMaterialLeft() const;
+    static void passTutorialMerge();
 
     // UISamuriSynView.cpp: showing them.
     Uids listedUids() const;

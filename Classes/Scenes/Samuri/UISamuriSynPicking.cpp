@@ -109,4 +109,18 @@ void UISamuriSyn::advanceTutorial() const {
     if (manager.getTutorialStep() == TutorialStep::MergeDrag) manager.goTutorialNextMiniStep();
 }
 
+bool UISamuriSyn::hasMaterialLeft() const {
+    return std::ranges::any_of(m_list->generals(), [&](const Ref<Samuri>& general) {
+        return canBeConsumedForSyn(*general) && !isChief(general->getUID());
+    });
+}
+
+// A merge that cannot be made, or was refused and would be again, is left for later.
+void UISamuriSyn::passTutorialMerge() {
+    GameManager& manager = GameManager::sharedGameManager();
+    manager.saveTutorialProgress(TutorialKey::Merge);
+    manager.startTutorialPhase(TutorialKey::Formation);
+    manager.sayInTutorial("tuto_hint_merge_later");
+}
+
 }  // namespace tarvo

@@ -67,6 +67,17 @@ void resumeTutorial() {
     }
 }
 
+// A refused draw would be refused again, so the tutorial goes home without the draws it has left.
+void passTutorialDraws() {
+    GameManager& game = GameManager::sharedGameManager();
+    const int step = game.getTutorialStep();
+    if (game.istutorialEnd() || (step != TutorialStep::FirstDraw && step != TutorialStep::SecondDraw)) return;
+    for (const char* phase : {TutorialKey::SelectShop, TutorialKey::SecondDraw}) {
+        if (!game.isTutorialDoneBykey(phase)) game.saveTutorialProgress(phase);
+    }
+    game.startTutorialPhase(TutorialKey::SecondDraw, TutorialStep::HomeFromDraw);
+}
+
 }  // namespace
 
 void UILotteryCard::bind(Binder& b) {
@@ -145,7 +156,8 @@ void UILotteryCard::onLotteryCard() {
 }
 
 void UILotteryCard::onRequestLotteryCardComplete(const CallReply& reply) {
-    if (!reply.ok() || !isOnStage()) return;
+    if (!isOnStage()) return;
+    if (!reply.ok()) return passTutorialDraws();
     // The callback runs before the merge, so the drawn generals are not in the tree yet.
     reply.mergeBaseData();
     revalidateInfo(selectedOffer());

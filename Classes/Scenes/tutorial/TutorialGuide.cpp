@@ -79,6 +79,10 @@ void TutorialGuide::doSteps(int step) {
     }
 }
 
+void TutorialGuide::say(std::string_view textKey) {
+    m_TextBox->setString(getString(textKey));
+}
+
 void TutorialGuide::showGuideWithText(std::string_view textKey, GuidePlace place) {
     const bool onRight = place == GuidePlace::Right;
     const auto fromHerSide = [onRight](float x, float width) { return onRight ? width - x : x; };

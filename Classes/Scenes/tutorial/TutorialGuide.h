@@ -20,6 +20,7 @@ public:
     void setStep(const std::string& phase, int step) override;
     void goNextStep() override;
     int getCurMinStep() const override { return m_step; }
+    void say(std::string_view textKey) override;
 
 private:
     void bind(Binder& b) override;

@@ -27,7 +27,7 @@ protected:
 
     void followUntil(const std::function<bool()>& reached) {
         for (int moves = 0; !reached(); ++moves) {
-            if (moves == kMostMoves || !alertText().empty())
+            if (moves == kMostMoves || (!answersAlerts && !alertText().empty()))
                 fail("the pupil is stuck at step " + std::to_string(step()));
             move();
             wait(0.5);
@@ -45,10 +45,13 @@ protected:
     }
 
     int area = 1;
+    // Else an alert fails the test.
+    bool answersAlerts = false;
     std::vector<int> seen;
 
 private:
     void move() {
+        if (!alertText().empty()) return tap("NUIAlert ControlButton");
         if (!isShown("MainScene") && !isShown("GameScene")) return enter();
         if (Stage::shared().isFading()) return;
         if (step() == TutorialStep::MergeDrag) return dragFreeGeneral("#m_DropContainer");

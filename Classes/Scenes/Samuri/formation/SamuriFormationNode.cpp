@@ -155,6 +155,7 @@ void SamuriFormationNode::responseUnlockTeamComplete(const CallReply& reply) {
     if (!reply.ok() || !m_editor) return;
     m_locked = false;
     revalidateForamtion();
+    m_editor->passTutorialDragIfNobodyFits();
 }
 
 bool SamuriFormationNode::filterFormation(UxDroppable* source, Node* node, UxDroppable* target) {

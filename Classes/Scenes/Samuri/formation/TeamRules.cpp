@@ -35,4 +35,16 @@ std::string_view whyNotJoin(Lineup team, int position, const Samuri& newcomer, i
     return {};
 }
 
+bool takesAFreeGeneral(const Lineup& team, const std::vector<Ref<Samuri>>& generals, int costLimit) {
+    for (const Ref<Samuri>& general : generals) {
+        if (general->getState() == SAMURI_STATE_FORMATION) continue;
+        for (int position = 1; position <= kTeamPositions; ++position) {
+            if (!team.at(static_cast<std::size_t>(position - 1)) &&
+                whyNotJoin(team, position, *general, costLimit).empty())
+                return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace tarvo

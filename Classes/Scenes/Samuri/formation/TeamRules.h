@@ -3,6 +3,9 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
+
+#include "engine/core/Object.h"
 
 namespace tarvo {
 
@@ -17,5 +20,7 @@ int getCurBattleCost(const Lineup& team);
 
 // The text key of the rule that forbids the newcomer to take that position, or empty when he may.
 std::string_view whyNotJoin(Lineup team, int position, const Samuri& newcomer, int costLimit);
+// Whether a general of no team may be dragged to one of the team's empty positions.
+bool takesAFreeGeneral(const Lineup& team, const std::vector<Ref<Samuri>>& generals, int costLimit);
 
 }  // namespace tarvo

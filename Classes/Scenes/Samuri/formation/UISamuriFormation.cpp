@@ -1,6 +1,7 @@
 #include "Classes/Scenes/Samuri/formation/UISamuriFormation.h"
 
 #include "Classes/Constants/TutorialKey.h"
+#include "Classes/Constants/TutorialStep.h"
 #include "Classes/Manager/GameManager.h"
 #include "Classes/Manager/GamePlayerMgr.h"
 #include "Classes/Scenes/Samuri/formation/SamuriFormationNode.h"
@@ -47,7 +48,24 @@ void UISamuriFormation::onEnter() {
 
 void UISamuriFormation::onEnterFinished() {
     GameManager& manager = GameManager::sharedGameManager();
-    if (!manager.isTutorialDoneBykey(TutorialKey::Formation)) manager.goTutorialNextMiniStep();
+    if (manager.isTutorialDoneBykey(TutorialKey::Formation)) return;
+    manager.goTutorialNextMiniStep();
+    // The panels have placed theirs by now.
+    passTutorialDragIfNobodyFits();
+}
+
+// The guide asks for a drag only while the team on show can take one; else the team goes home as it is.
+void UISamuriFormation::passTutorialDragIfNobodyFits() {
+    GameManager& manager = GameManager::sharedGameManager();
+    if (manager.isTutorialDoneBykey(TutorialKey::Formation) ||
+        manager.getTutorialStep() != TutorialStep::FormationDrag)
+        return;
+    const SamuriFormationNode* team = m_teams.empty() ? nullptr : getCurFormationPane();
+    const int limit = GamePlayerMgr::sharedPlayer().getBattleCostByPlayerLv();
+    if (team && !team->getIsLocked() && takesAFreeGeneral(team->getFormaitonArray(), m_list->generals(), limit))
+        return;
+    manager.startTutorialPhase(TutorialKey::Formation, TutorialStep::HomeFromFormation);
+    manager.sayInTutorial("tuto_hint_team_as_is");
 }
 
 void UISamuriFormation::onExit() {

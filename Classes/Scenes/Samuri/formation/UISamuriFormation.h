@@ -30,6 +30,8 @@ public:
     const Lineup& getCurFormationArray() const;
     // Moves the screen's one selection frame to the plate of a position.
     void setItemSelected(SamuriListNode& cell);
+    // Whenever the editor has placed generals itself, which may have taken the last free one.
+    void passTutorialDragIfNobodyFits();
 
 private:
     void bind(Binder& b) override;
