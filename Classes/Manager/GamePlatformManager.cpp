@@ -1,6 +1,7 @@
 #include "Classes/Manager/GamePlatformManager.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "Classes/Constants/Channel.h"
 #include "Classes/Manager/Account.h"
@@ -22,6 +23,9 @@ namespace {
 constexpr int kCentsPerYuan = 100;
 constexpr Timing kOrderPolling{.interval = 5, .repeats = 2};
 constexpr int kUmengPaySource = 3;
+// Orders that the player left unpaid are checked with the others, so the oldest are forgotten. The server
+// answers at most 16 calls a batch.
+constexpr std::size_t kOrdersWatched = 8;
 
 const JsonValue& upgradeRule() {
     return DatModule::sharedDatModule().loginData.get("data")["client_upgrade"];
@@ -101,33 +105,57 @@ void GamePlatformManager::requestBuyItem(const std::string& offerId, int cents) 
 void GamePlatformManager::responseRequestBuyItemCompleted(const CallReply& reply, int cents) {
     if (!reply.ok()) return;
     const int id = reply.response()["order_data"]["tid"].asInt();
-    if (id != 0) m_unpaidOrders.push_back({id, cents});
+    if (id != 0) watch({id, cents});
     callJava(kChannelClass, "recharge", std::to_string(cents / kCentsPerYuan), std::to_string(id));
 }
 
-// The SDK does not say which order was paid. It is taken to be the newest, as an older one may be abandoned.
+void GamePlatformManager::watch(Order order) {
+    m_orders.push_back(order);
+    if (m_orders.size() > kOrdersWatched) m_orders.erase(m_orders.begin());
+    m_unfound = std::min(m_unfound, static_cast<int>(m_orders.size()));
+}
+
+// The SDK does not say which order was paid, and a newer order may reach it while a payment is under way, so
+// every order handed to it is checked until the server has confirmed as many as the SDK reported.
 void GamePlatformManager::refelshPayData() {
-    if (!m_unpaidOrders.empty()) {
-        m_paidOrders.push_back(m_unpaidOrders.back());
-        m_unpaidOrders.pop_back();
-    }
+    m_unfound = std::min(m_unfound + 1, static_cast<int>(m_orders.size()));
     Scheduler::shared().schedule(this, &GamePlatformManager::UpdateTidState, kOrderPolling);
 }
 
 void GamePlatformManager::UpdateTidState() {
-    for (const Order& order : m_paidOrders) {
-        sendCall({this, &GamePlatformManager::responseRequestRefelshCompleted}, "shop.check_finished_order",
-                 std::to_string(order.id));
+    if (m_unfound <= 0 || m_orders.empty()) return;
+    const auto round = std::make_shared<Round>(Round{.unanswered = m_orders.size()});
+    auto* batch = create<NetModule>();
+    // A refusal says only that one order is unpaid; the round tells the player when it finds none.
+    batch->setTellsRefusals(false);
+    const ReplyCallback checked{
+        this, [this, round](const CallReply& reply) { responseRequestRefelshCompleted(reply, *round); }};
+    for (const Order& order : m_orders) {
+        batch->addRequest(checked, "shop.check_finished_order", {std::to_string(order.id)});
+    }
+    batch->send();
+}
+
+void GamePlatformManager::responseRequestRefelshCompleted(const CallReply& reply, Round& round) {
+    --round.unanswered;
+    if (reply.ok()) {
+        round.found = true;
+        confirm(reply.request()[1].parseInt());
+    } else {
+        round.refusal = NetModule::getErrorText(reply.response(), "warning_systemerror");
+    }
+    if (round.unanswered == 0 && !round.found && m_unfound > 0) {
+        GameManager::sharedGameManager().addAlert(round.refusal);
     }
 }
 
-void GamePlatformManager::responseRequestRefelshCompleted(const CallReply& reply) {
-    const auto order = std::ranges::find(m_paidOrders, reply.request()[1].parseInt(), &Order::id);
+void GamePlatformManager::confirm(int orderId) {
+    const auto order = std::ranges::find(m_orders, orderId, &Order::id);
     // Two slow polls may confirm the same order.
-    if (!reply.ok() || order == m_paidOrders.end()) return;
+    if (order == m_orders.end()) return;
     reportToAnalytics(std::to_string(order->id), order->cents);
-    m_paidOrders.erase(order);
-    if (m_paidOrders.empty()) Scheduler::shared().unschedule(this, &GamePlatformManager::UpdateTidState);
+    m_orders.erase(order);
+    if (--m_unfound <= 0) Scheduler::shared().unschedule(this, &GamePlatformManager::UpdateTidState);
 }
 
 }  // namespace tarvo

@@ -33,6 +33,12 @@ private:
         int id;
         int cents;
     };
+    // The checks of one polling step, which are answered together.
+    struct Round {
+        std::size_t unanswered;
+        bool found = false;
+        std::string refusal;  // the text key of the last check refused
+    };
 
     void requestlogin(const std::string& sessionId, const std::string& userId);
     void responseRequestLoginUrlCompleted(const HttpResponse& response);
@@ -42,11 +48,15 @@ private:
     void responseRequestBuyItemCompleted(const CallReply& reply, int cents);
     void refelshPayData();
     void UpdateTidState();
-    void responseRequestRefelshCompleted(const CallReply& reply);
+    void responseRequestRefelshCompleted(const CallReply& reply, Round& round);
+    void confirm(int orderId);
+    void watch(Order order);
 
     Weak<Node> m_currentLayer;
-    std::vector<Order> m_unpaidOrders;  // handed to the SDK, oldest first
-    std::vector<Order> m_paidOrders;    // by the SDK's word; the server has yet to confirm them
+    std::vector<Order> m_orders;  // handed to the SDK and not yet confirmed, oldest first
+    // Payments that the SDK reported and no confirmation has matched yet; below 0 when the server confirmed
+    // a payment before the SDK's word of it came.
+    int m_unfound = 0;
 };
 
 }  // namespace tarvo

@@ -133,7 +133,7 @@ void NetModule::dispatch(const JsonArray& results) {
         if (endsSession(results[i])) return;
 
         const JsonValue& response = results[i]["data"];
-        if (response["result"].asInt() == 0) {
+        if (m_tellsRefusals && response["result"].asInt() == 0) {
             GameManager::sharedGameManager().addAlert(getErrorText(response, kSystemError));
         }
         // The callback runs before the merge, so that a screen can compare the old data with the new.

@@ -23,6 +23,9 @@ public:
     // With merge off the callback merges the delta; the batch copies only what the top bar shows.
     bool getIsUpdateData() const { return m_merges; }
     void setIsUpdateData(bool merges) { m_merges = merges; }
+    // With it off the callbacks tell the player why a call was refused, or keep quiet about it.
+    bool getTellsRefusals() const { return m_tellsRefusals; }
+    void setTellsRefusals(bool tells) { m_tellsRefusals = tells; }
 
     // Merges a delta into the player data and tells the screens what changed.
     static void updateSeverData(const JsonValue& delta);
@@ -46,6 +49,7 @@ private:
     JsonArray m_calls;
     std::vector<ReplyCallback> m_callbacks;
     bool m_merges = true;
+    bool m_tellsRefusals = true;
 };
 
 }  // namespace tarvo

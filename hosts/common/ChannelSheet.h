@@ -30,9 +30,9 @@ public:
     void setLocale(const std::string& localeText) { m_locale = localeText; }
     void setPayment(Payment payment) { m_payment = std::move(payment); }
 
-    // The game takes a payment to be for the newest order that it handed over, so the newest always has the
-    // sheet: an order asked about is abandoned for it, unpaid and unreported. One that comes while a payment
-    // is under way is shown once that payment has been answered.
+    // As a channel's sheet does, it asks about one order at a time, the newest: an order asked about is
+    // abandoned for it, unpaid and unreported. One that comes while a payment is under way is shown once that
+    // payment has been answered.
     void ask(Order order);
     State state() const { return m_state; }
 

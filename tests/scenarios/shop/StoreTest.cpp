@@ -3,6 +3,9 @@
 #include "Classes/Scenes/store/IapModuleUtil.h"
 #include "Classes/Scenes/store/UIStore.h"
 #include "engine/analytics/Analytics.h"
+#include "server/LocalServer.h"
+#include "server/core/Call.h"
+#include "server/rules/Orders.h"
 #include "tests/scenarios/shop/ShopScenario.h"
 
 namespace tarvo {
@@ -20,6 +23,7 @@ constexpr int kBronzeTally = 2001;
 constexpr int kSixtyGold = 7001;
 constexpr int kMoreGold = 7002;
 constexpr double kAllPolls = 16;
+constexpr double kSlowPayReply = 4;
 
 class Store : public ShopScenario {
 protected:
@@ -58,8 +62,8 @@ protected:
         return polled;
     }
 
-    // The game takes a payment to be for the order that it handed to the channel last, so that is the one
-    // that the channel must ask for, whichever order the server's replies come in.
+    // The newest order takes the channel's sheet, whichever order the server's replies come in. The one that
+    // the channel abandoned is checked with it, oldest first, but the server never confirms it.
     void expectTheNewestPaid(double sixtyGoldSeconds, double moreGoldSeconds) {
         const int gold = user("gold");
         open(LAYER_ID_SHOP);
@@ -75,18 +79,53 @@ protected:
         wait(kAllPolls);
 
         EXPECT_EQ(traffic.requests("/pay_melka.php").size(), 1U);
-        EXPECT_THAT(polledOrders(), ElementsAre(last)) << "the paid order is found by the first poll";
+        EXPECT_THAT(polledOrders(), ElementsAre(first, last)) << "the paid order is found by the first poll";
         EXPECT_EQ(alertText(), "");
         EXPECT_EQ(user("gold"), gold + (sixtyGoldLast ? 60 : 330));
         EXPECT_THAT(reportedPayments(),
                     ElementsAre(sixtyGoldLast ? "umeng pay 6 3 600" : "umeng pay 30 3 3000"));
 
-        // Nothing is left to poll: a later payment polls its own order only.
+        // The paid order is checked no more: a later payment polls its own and the abandoned one, once.
         buy(kSixtyGold);
         answerChannel(ChannelAnswer::Pay);
         wait(kAllPolls);
-        EXPECT_THAT(polledOrders(), ElementsAre(last, "3"));
+        EXPECT_THAT(polledOrders(), ElementsAre(first, last, first, "3"));
         EXPECT_EQ(alertText(), "");
+        expectInStep();
+    }
+
+    // The channel's reply to the first payment is slow, and the other order reaches the channel while that
+    // payment is under way: the paid order is found whichever came first.
+    void expectTheLatePaymentFound(double sixtyGoldSeconds, double moreGoldSeconds) {
+        const int gold = user("gold");
+        open(LAYER_ID_SHOP);
+        traffic.spoil("/pay_melka.php", HttpFault::delay(kSlowPayReply));
+        orderBothInFlight(sixtyGoldSeconds, moreGoldSeconds);
+        const bool sixtyGoldFirst = sixtyGoldSeconds < moreGoldSeconds;
+        const std::string paid = sixtyGoldFirst ? "1" : "2";
+        const std::string other = sixtyGoldFirst ? "2" : "1";
+        payWhenAsked(paid);
+        runUntil([this] { return java().calls("recharge").size() == 2; }, "the other order's pay call");
+        EXPECT_THAT(channelSheet(), Contains("Paying…"))
+            << "the other order came while the payment was under way";
+        wait(kAllPolls);
+
+        const int credited = sixtyGoldFirst ? 60 : 330;
+        EXPECT_EQ(alertText(), "");
+        EXPECT_EQ(user("gold"), gold + credited);
+        EXPECT_EQ(textOf("MainTop #m_pGold"), std::to_string(gold + credited));
+        EXPECT_THAT(reportedPayments(),
+                    ElementsAre(sixtyGoldFirst ? "umeng pay 6 3 600" : "umeng pay 30 3 3000"));
+        expectInStep();
+
+        // The other order still has the channel's sheet, and its payment is found as well.
+        EXPECT_THAT(channelSheet(), Contains("Order " + other));
+        answerChannel(ChannelAnswer::Pay);
+        wait(kAllPolls);
+        EXPECT_EQ(alertText(), "");
+        EXPECT_EQ(user("gold"), gold + 60 + 330);
+        EXPECT_THAT(reportedPayments(),
+                    testing::UnorderedElementsAre("umeng pay 6 3 600", "umeng pay 30 3 3000"));
         expectInStep();
     }
 
@@ -191,16 +230,68 @@ TEST_F(Store, AnOlderOrderWhoseReplyComesLastTakesTheSheetOfTheNewer) {
     expectTheNewestPaid(3, 1);
 }
 
-TEST_F(Store, AnAbandonedOrderIsNotAskedAbout) {
+TEST_F(Store, ALatePaymentOfTheOlderOrderIsFound) {
+    expectTheLatePaymentFound(1, 3);
+}
+
+TEST_F(Store, ALatePaymentOfTheNewerOrderIsFound) {
+    expectTheLatePaymentFound(3, 1);
+}
+
+TEST_F(Store, APaymentThatTheServerNeverSeesIsToldAsNotArrived) {
+    const int gold = user("gold");
     open(LAYER_ID_SHOP);
     java().replace("recharge", JavaValue());
     buy(kSixtyGold);
     buy(kMoreGold);
     ChannelEvents::reportPaySuccess();
+    // Three polls, five seconds apart, each checking both orders.
+    for (const std::size_t checks : {0, 2, 4, 6, 6}) {
+        wait(checks == 0 ? 4 : 5);
+        EXPECT_EQ(polledOrders().size(), checks);
+    }
+    EXPECT_THAT(polledOrders(), ElementsAre("1", "2", "1", "2", "1", "2"));
+    EXPECT_EQ(alertText(), text("error_50103"));
+    EXPECT_EQ(user("gold"), gold);
+    EXPECT_THAT(reportedPayments(), IsEmpty());
+}
+
+// The channel's word of the second payment comes after a poll for the first has found both.
+TEST_F(Store, APaymentFoundBeforeTheChannelsWordIsNotAskedAboutAgain) {
+    const int gold = user("gold");
+    open(LAYER_ID_SHOP);
+    java().replace("recharge", JavaValue());
+    for (const int offer : {kSixtyGold, kMoreGold, kSixtyGold}) buy(offer);
+    server().actAs(uid(), [](server::Call& call) {
+        server::payOrder(call.world, 1, 6);
+        server::payOrder(call.world, 2, 30);
+    });
+    ChannelEvents::reportPaySuccess();
+    wait(6);
+    ChannelEvents::reportPaySuccess();
     wait(kAllPolls);
 
-    EXPECT_EQ(traffic.calls("shop.check_finished_order").size(), 3U) << "all for the newer order";
-    EXPECT_THAT(reportedPayments(), IsEmpty());
+    EXPECT_THAT(polledOrders(), ElementsAre("1", "2", "3"));
+    EXPECT_EQ(alertText(), "") << "the second word was for a payment found already";
+    EXPECT_EQ(user("gold"), gold + 60 + 330);
+    EXPECT_THAT(reportedPayments(), ElementsAre("umeng pay 6 3 600", "umeng pay 30 3 3000"));
+    expectInStep();
+}
+
+// Every check of one poll goes in one batch, which the server takes up to 16 calls long.
+TEST_F(Store, TheEightNewestOrdersAreChecked) {
+    open(LAYER_ID_SHOP);
+    java().replace("recharge", JavaValue());
+    for (int order = 1; order <= 8; ++order) buy(kSixtyGold);
+    ChannelEvents::reportPaySuccess();
+    wait(6);
+    EXPECT_THAT(polledOrders(), ElementsAre("1", "2", "3", "4", "5", "6", "7", "8"));
+
+    traffic.forget();
+    tap("NUIAlert ControlButton");
+    buy(kSixtyGold);
+    wait(5);
+    EXPECT_THAT(polledOrders(), ElementsAre("2", "3", "4", "5", "6", "7", "8", "9"));
 }
 
 TEST_F(Store, SlowConfirmationsReportAnOrderOnceAndLeaveTheNextOnePending) {
