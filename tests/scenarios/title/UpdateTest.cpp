@@ -5,7 +5,6 @@
 
 #include <fmt/core.h>
 
-#include "Classes/Scenes/Title/UpdateManifest.h"
 #include "Classes/Utilites/DatModule.h"
 #include "Classes/Utilites/SndModule.h"
 #include "Classes/Utilites/UpgradablePath.h"
@@ -223,18 +222,25 @@ TEST_F(Update, AManifestPastItsBoundIsRefusedAsOneThatDoesNotParse) {
     }
 }
 
-// The package's copy on the first start is what the player waits for, whatever the manifest lists.
-TEST_F(Update, AManifestThatListsItsFilesOverAgainMakesTheFirstCopyNoLonger) {
+// The first start copies one entry a frame, so that the screen keeps drawing; an entry that it finds
+// already installed takes its frame all the same.
+TEST_F(Update, TheFirstCopyTakesAFrameForEveryEntryOfTheManifest) {
     constexpr double kFrame = 1.0 / 30;
-    const auto firstStart = [this](HttpFault manifest) {
+    constexpr std::size_t kRepeats = 90;
+    const auto firstStart = [this](std::size_t repeats) {
         std::filesystem::remove_all(FileFinder::shared().writablePath());
         const double start = Clock::steadySeconds();
-        startWith({}, "manifest.json", std::move(manifest));
+        startWith({}, "manifest.json", HttpFault::rewrite([repeats](const std::string& body) {
+                      JsonValue manifest = JsonValue::parse(body).value();
+                      const JsonValue first = manifest["data"][0];
+                      for (std::size_t i = 0; i < repeats; ++i) manifest["data"].append(first);
+                      return manifest.toCompact();
+                  }));
         until("MainScene");
         return Clock::steadySeconds() - start;
     };
-    const double own = firstStart(manifestOf(0));
-    EXPECT_LT(firstStart(manifestOf(UpdateManifest::kMaxFiles)), own + 5 * kFrame);
+    const double own = firstStart(0);
+    EXPECT_NEAR(firstStart(kRepeats) - own, kRepeats * kFrame, kFrame);
 }
 
 TEST_F(Update, ADiskThatFillsDuringTheUpdateLeavesNoHalfFileTrustedAndTheNextStartFinishesIt) {
