@@ -126,7 +126,8 @@ TourMemory runTour() {
         char word[8] = {};
         if (std::sscanf(line, "%d %lf %lf", &battles, &resident, &objects) == 3) {
             memory.afterBattles[battles] = {resident, objects};
-        } else if (std::sscanf(line, "%7s %lf", word, &resident) == 2 && std::string_view(word) == kPeakWord) {
+        } else if (std::sscanf(line, "%7s %lf", word, &resident) == 2 &&
+                   std::string_view(word) == kPeakWord) {
             ownPeak = resident;
         }
     }
