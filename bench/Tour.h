@@ -8,8 +8,8 @@ namespace tarvo::bench {
 
 inline constexpr std::string_view kTourOption = "--tour";
 
-// Plays the tour and prints a line after each battle: "battles resident-kB live-objects". 0 once it got
-// through.
+// Plays the tour and prints a line after each battle: "battles resident-kB live-objects", then one with the
+// process's own peak: "peak high-water-kB". 0 once it got through.
 int tourAlone();
 
 }  // namespace tarvo::bench

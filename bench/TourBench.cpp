@@ -1,12 +1,12 @@
 // The memory of a full tour: its peak, and whether it grows from battle to battle.
 #include <fmt/core.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <string>
 
 #include "Classes/Manager/Screens.h"
 #include "Classes/Utilites/DatModuleUtil.h"
@@ -33,6 +33,7 @@ constexpr int kQuietSteps = 5;           // the steps before the stage's last, w
 // A stage that the veteran has cleared, so that every walk is the same.
 constexpr char kReplayedStage[] = "LevelNode[0] #m_button";
 constexpr char kMainButton[] = "UIGamePlay #m_btnExplore";
+constexpr char kPeakWord[] = "peak";  // the tour's last line: "peak high-water-kB"
 
 long residentKilobytes() {
     std::ifstream statm("/proc/self/statm");
@@ -40,6 +41,17 @@ long residentKilobytes() {
     long resident = 0;
     statm >> pages >> resident;
     return resident * sysconf(_SC_PAGESIZE) / 1024;
+}
+
+// The most this process has held resident. Exec starts the count anew, so it is the tour's own, not that of
+// the bench that started it: a child's ru_maxrss would keep the forked bench's peak.
+long highWaterKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        long kilobytes = 0;
+        if (std::sscanf(line.c_str(), "VmHWM: %ld kB", &kilobytes) == 1) return kilobytes;
+    }
+    return 0;
 }
 
 // A plain driver: a test's fixture would keep a record of every request, which grows from battle to battle.
@@ -105,20 +117,28 @@ TourMemory runTour() {
     close(pipeEnds[1]);
     TourMemory memory;
     FILE* lines = fdopen(pipeEnds[0], "r");
-    int battles = 0;
-    double resident = 0;
-    double objects = 0;
-    while (std::fscanf(lines, "%d %lf %lf", &battles, &resident, &objects) == 3) {
-        memory.afterBattles[battles] = {resident, objects};
+    double ownPeak = 0;
+    char line[128];
+    while (std::fgets(line, sizeof line, lines) != nullptr) {
+        int battles = 0;
+        double resident = 0;
+        double objects = 0;
+        char word[8] = {};
+        if (std::sscanf(line, "%d %lf %lf", &battles, &resident, &objects) == 3) {
+            memory.afterBattles[battles] = {resident, objects};
+        } else if (std::sscanf(line, "%7s %lf", word, &resident) == 2 &&
+                   std::string_view(word) == kPeakWord) {
+            ownPeak = resident;
+        }
     }
     std::fclose(lines);
     int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
+    waitpid(child, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         throw std::runtime_error("the tour did not get through");
+    if (ownPeak <= 0) throw std::runtime_error("the tour did not tell its peak");
     // The kernel counts resident pages roughly, so a reading along the way may pass its recorded peak.
-    memory.peakKilobytes = static_cast<double>(usage.ru_maxrss);
+    memory.peakKilobytes = ownPeak;
     for (const auto& [battles, after] : memory.afterBattles) {
         memory.peakKilobytes = std::max(memory.peakKilobytes, after.first);
     }
@@ -177,6 +197,8 @@ int tourAlone() {
             std::printf("%d %ld %d\n", battles, residentKilobytes(), Object::liveCount());
             std::fflush(stdout);
         }
+        std::printf("%s %ld\n", kPeakWord, highWaterKilobytes());
+        std::fflush(stdout);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "the tour stopped: %s\n", error.what());
         return 1;

@@ -20,6 +20,8 @@ namespace {
 constexpr char kSystemError[] = "warning_systemerror";
 constexpr char kConnectionError[] = "warning_connection";
 constexpr int kConnectionErrorCode = -1;
+constexpr int kFirstGoodStatus = 200;
+constexpr int kLastGoodStatus = 299;
 constexpr int kFirstServerFault = 500;
 constexpr int kLastServerFault = 505;
 
@@ -109,7 +111,9 @@ void NetModule::send() {
 void NetModule::onHttpCompleted(const HttpResponse& response) {
     GameManager::sharedGameManager().removeLoading();
     Log::debug("response code: {}", response.status);
-    if (!response.succeeded && !response.tooLarge) {
+    // The status decides first: only a reply with a good status is read, also one too large to read.
+    const bool goodStatus = response.status >= kFirstGoodStatus && response.status <= kLastGoodStatus;
+    if (!response.succeeded && !(response.tooLarge && goodStatus)) {
         Log::warning("response failed");
         Log::warning("error buffer: {}", response.error);
         const bool serverFault = response.status >= kFirstServerFault && response.status <= kLastServerFault;

@@ -16,6 +16,7 @@ constexpr ErrorCode kAccountExists{15003};
 constexpr ErrorCode kWrongPassword{15004};
 constexpr ErrorCode kUnfitCredentials{15005};
 constexpr ErrorCode kChannelRejected{15006};
+constexpr ErrorCode kNameHasUnfitCharacter{15007};
 
 constexpr int kHashRounds = 600000;
 constexpr int kThrowawayHashRounds = 10;
@@ -83,7 +84,9 @@ JsonValue route(const FormPost& post) {
 
 JsonValue signUp(const FormPost& post) {
     const Credentials given = signedCredentials(post);
-    require(nameFault(given.name) == NameFault::None, kUnfitCredentials);
+    const NameFault fault = nameFault(given.name);
+    require(fault != NameFault::Blank, kUnfitCredentials);
+    require(fault == NameFault::None, kNameHasUnfitCharacter);
     require(!post.world.logins().hasAccount(given.kind, given.name), kAccountExists);
     return welcome(post, openAccount(post, given));
 }

@@ -5,6 +5,7 @@
 #include "server/core/Call.h"
 #include "server/rules/Friends.h"
 #include "server/rules/Goods.h"
+#include "server/rules/Names.h"
 #include "server/rules/Rivals.h"
 
 namespace tarvo::server {
@@ -41,7 +42,7 @@ JsonValue getFriendsInfo(Call& call) {
 }
 
 JsonValue sendRequest(Call& call) {
-    askForFriendship(call.player, playerCalled(call.world, trimmed(call.text(0))));
+    askForFriendship(call.player, playerCalled(call.world, trimmedName(call.text(0))));
     return {};
 }
 

@@ -12,18 +12,19 @@ constexpr ErrorCode kNameIsEmpty{12001};
 constexpr ErrorCode kNameIsTooLong{12002};
 constexpr ErrorCode kNameIsTaken{12003};
 constexpr ErrorCode kAlreadyChosen{12004};
+constexpr ErrorCode kNameHasUnfitCharacter{12005};
 
 constexpr std::size_t kMaxNameLength = 12;
 constexpr char kFirstTeam[] = "1";
 constexpr char kFrontMiddle[] = "2";
 
 JsonValue setName(Call& call) {
-    const std::string name(trimmed(call.text(0)));
+    const std::string name(trimmedName(call.text(0)));
     require(call.player.name().empty(), kAlreadyChosen);
     const NameFault fault = nameFault(name);
     require(fault != NameFault::Blank, kNameIsEmpty);
     require(utf8Length(name) <= kMaxNameLength, kNameIsTooLong);
-    require(fault == NameFault::None, kBadArgument);
+    require(fault == NameFault::None, kNameHasUnfitCharacter);
     require(!call.world.directory().withName(name), kNameIsTaken);
     call.player.user()["name"] = name;
     return {};

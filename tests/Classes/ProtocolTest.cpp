@@ -35,6 +35,14 @@ HttpFault answer(std::string_view reply) {
     return HttpFault::replyWith(wrapBody(reply, aesEncrypt).value());
 }
 
+// A reply with that status whose body, past the bound of a reply, is dropped unread.
+HttpFault statusWithLargeBody(int code) {
+    return {.reachesServer = false, .alter = [code](HttpResponse& response) {
+                response.status = code;
+                response.body.assign((std::size_t{4} << 20) + 1, 'x');
+            }};
+}
+
 HttpFault answerWithDelta(const std::string& delta) {
     return answer(R"({"result":[{"data":{"result":1,"base_data":)" + delta + "}}]}");
 }
@@ -165,6 +173,8 @@ TEST_F(Protocol, AFailedExchangeReturnsToTheTitleWithoutACallback) {
         {HttpFault::status(500), "warning_systemerror"},
         {HttpFault::status(505), "warning_systemerror"},
         {HttpFault::status(506), "warning_connection"},
+        {statusWithLargeBody(404), "warning_connection"},
+        {statusWithLargeBody(503), "warning_systemerror"},
         {HttpFault::replyWith("<html>"), "warning_systemerror"},
         {answer(R"({"other":1})"), ""},
     };

@@ -1,4 +1,5 @@
 #include "Classes/Manager/ChannelEvents.h"
+#include "base/Log.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Stage.h"
@@ -82,6 +83,30 @@ TEST_F(Channel, PayReportsOnlyWhatTheServerTookAndSaysSo) {
         EXPECT_THAT(channelSheet(), IsEmpty());
     }
     EXPECT_EQ(traffic.requests("/pay_melka.php").back().body, "order_id=12&amount=6");
+}
+
+// What the log says of a refused payment is the reply's bytes, escaped where they would not show.
+TEST_F(Channel, AGarbledPaymentReplyIsLoggedEscapedAndCut) {
+    constexpr std::size_t kMostQuoted = 256;  // written out, so that a wider cut fails here
+    const std::string head = std::string(kMostQuoted - 1, 'a');
+    const struct {
+        std::string body;
+        std::string logged;
+    } cases[] = {
+        {"\x1b[2J\rforged\n\\x00\xff", R"(\x1b[2J\x0dforged\x0a\x5cx00\xff)"},
+        {head + "b", head + "b"},
+        {head + "bc", head + "b... (257 bytes)"},
+    };
+    for (const auto& [body, logged] : cases) {
+        std::vector<std::string> lines;
+        Log::setSink([&lines](Log::Level, std::string_view line) { lines.emplace_back(line); });
+        traffic.spoil("/pay_melka.php", HttpFault::replyWith(body));
+        recharge("6", "12");
+        answerChannel(ChannelAnswer::Pay);
+        wait(kWordSeconds + 0.2);
+        Log::setSink({});
+        EXPECT_THAT(lines, Contains("the payment was not taken: " + logged));
+    }
 }
 
 TEST_F(Channel, TheSheetDimsTheGameBehindIt) {

@@ -44,12 +44,28 @@ protected:
                     return true;
                 });
         });
+        // Announces a body of that many bytes, sends as many as asked, and holds the rest back for a while.
+        m_server.Get("/announced", [this](const httplib::Request& request, httplib::Response& response) {
+            const std::size_t count = std::stoul(request.get_param_value("count"));
+            const std::size_t sent = std::stoul(request.get_param_value("sent"));
+            response.set_content_provider(
+                count, "text/plain", [this, sent](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                    if (offset < sent)
+                        return sink.write(std::string(sent - offset, 'x').data(), sent - offset);
+                    constexpr int kHeldTurns = 300;  // three seconds
+                    for (int turn = 0; turn < kHeldTurns && !stopping; ++turn) {
+                        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                    }
+                    return false;
+                });
+        });
         m_base = "http://127.0.0.1:" + std::to_string(m_server.bind_to_any_port("127.0.0.1"));
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
         while (!m_server.is_running()) std::this_thread::yield();
     }
 
     ~Http() override {
+        stopping = true;
         shutDownServices();
         Clock::useReal();
         m_server.stop();
@@ -71,6 +87,7 @@ protected:
 
     std::atomic<int> echoes = 0;
     std::atomic<std::size_t> streamed = 0;
+    std::atomic<bool> stopping = false;
 
 private:
     httplib::Server m_server;
@@ -131,6 +148,27 @@ TEST_F(Http, AReplyPastItsRequestsLimitIsDroppedAsItArrives) {
     request.replyLimit = kLimit;
     EXPECT_TRUE(perform(request).tooLarge);
     EXPECT_LT(streamed, kStream / 2);
+}
+
+// Read until the limit, a body announced past it would hold the transfer for as long as its sender likes.
+TEST_F(Http, AReplyThatAnnouncesMoreThanItsLimitIsRefusedBeforeItsBody) {
+    constexpr std::size_t kLimit = 1000;
+    HttpClient::shared().setTimeouts(2, 2);
+    const struct {
+        const char* query;
+        bool tooLarge;
+    } cases[] = {
+        {"count=1000&sent=1000", false},
+        {"count=1001&sent=0", true},
+        {"count=100000000&sent=10", true},
+    };
+    for (const auto& [query, tooLarge] : cases) {
+        HttpRequest request = get(std::string("/announced?") + query);
+        request.replyLimit = kLimit;
+        const HttpResponse response = perform(request);
+        EXPECT_EQ(response.succeeded, !tooLarge) << query << ": " << response.error;
+        EXPECT_EQ(response.tooLarge, tooLarge) << query << ": " << response.error;
+    }
 }
 
 TEST_F(Http, ARequestCannotAskForMoreThanTheClientsLimit) {

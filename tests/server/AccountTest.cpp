@@ -148,8 +148,21 @@ TEST_F(Accounts, BadFormsAreRefusedWithTheirCodes) {
     EXPECT_EQ(signedForm("/register.php", "liu", "other"), refused(15003));
     EXPECT_EQ(signedForm("/login.php", "liu", "wrong"), refused(15004));
     EXPECT_EQ(signedForm("/login.php", "' OR 1=1 --", "right"), refused(15004));
-    for (const char* name : {"", "   ", "liu\u202Ebei", "liu\nbei", "\u200B", "\xC3"})
-        EXPECT_EQ(signedForm("/register.php", name, "right"), refused(15005)) << name;
+    const std::pair<const char*, int> names[] = {
+        {"", 15005},
+        {"   ", 15005},
+        {"\u200B", 15005},
+        {"\u3000\u00A0", 15005},
+        {"liu\u202Ebei", 15007},
+        {"liu\nbei", 15007},
+        {"\xC3", 15007},
+        {"liu\u200Dbei", 15007},
+    };
+    for (const auto& [name, code] : names) {
+        EXPECT_EQ(signedForm("/register.php", name, "right"), refused(code)) << testing::PrintToString(name);
+    }
+    for (const char* name : {"liu bei", "liu\u3000bei", "liu\u00A0bei"})
+        EXPECT_EQ(signedForm("/register.php", name, "right")["result"], 1) << name;
     EXPECT_EQ(client.form("/login_melka.php", {{"uid", "tester"}, {"session_id", "a guess"}}),
               refused(15006));
 }

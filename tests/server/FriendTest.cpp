@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(Friends, TwoAccountsBefriendEachOtherAndNeitherActsForTheOther) {
-    ASSERT_EQ(other.call("friend.send", {" first "}).get("result"), 1);
+    ASSERT_EQ(other.call("friend.send", {" \u3000first\u00A0 "}).get("result"), 1);
     EXPECT_EQ(other.call("friend.accept", {uidOf(client)}).get("data"), kNoSuchRequest.code);
 
     TestClient impostor = other;

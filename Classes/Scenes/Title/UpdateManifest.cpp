@@ -46,15 +46,14 @@ bool UpdateManifest::isSafe() const {
                        [](const Entry& file) { return isSafeRelativePath(file.path); });
 }
 
-bool copyFromPackage(const UpdateManifest::Entry& file) {
+void copyFromPackage(const UpdateManifest::Entry& file) {
     const std::string target = getUpgradablePathFromRelativePath(file.path);
     const std::string source = "download/" + file.path;
-    if (fileExists(target) || !FileFinder::shared().exists(source)) return false;
+    if (fileExists(target) || !FileFinder::shared().exists(source)) return;
     const auto bytes = FileFinder::shared().read(source);
     Log::debug("copy from app: {}", source);
     // A copy that fails is simply downloaded afterwards.
     if (bytes) writeFileAtomically(target, *bytes);
-    return true;
 }
 
 void deleteDroppedFiles(const UpdateManifest& installed, const UpdateManifest& next) {

@@ -16,7 +16,7 @@ struct UpdateManifest {
     };
 
     // The package lists some 500 files in about 50 KB. A manifest past either bound is refused as one that
-    // does not parse.
+    // does not parse, before it costs a frame of work for each of its files.
     static constexpr std::size_t kMaxFiles = 4096;
     static constexpr std::size_t kMaxBytes = std::size_t{1} << 20;
 
@@ -29,8 +29,8 @@ struct UpdateManifest {
     std::vector<Entry> files;
 };
 
-// Installs the package's own copy of the file, if it has one and none is installed. True when it read one.
-bool copyFromPackage(const UpdateManifest::Entry& file);
+// Installs the package's own copy of the file, if it has one and none is installed.
+void copyFromPackage(const UpdateManifest::Entry& file);
 // Deletes the installed files that the next manifest no longer lists.
 void deleteDroppedFiles(const UpdateManifest& installed, const UpdateManifest& next);
 // The files of the next manifest that are missing or differ. Those listed alike in both are not read, and

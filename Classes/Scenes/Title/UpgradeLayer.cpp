@@ -99,8 +99,7 @@ void UpgradeLayer::initUpgrade(UpdateManifest manifest) {
     schedule(&UpgradeLayer::copyNextLocalRes);
 }
 
-// One file a frame, so that the screen keeps drawing through the first start's long copy. An entry with
-// nothing to copy takes no frame of its own, so that no manifest makes the copy longer than the package's.
+// One entry a frame, so that the screen keeps drawing through the first start's long copy.
 void UpgradeLayer::copyNextLocalRes() {
     auto& settings = UserSettings::shared();
     if (!settings.getBool(kCopyFromPackageSetting, true)) {
@@ -108,12 +107,11 @@ void UpgradeLayer::copyNextLocalRes() {
         return compareFiles();
     }
     const std::size_t count = m_newManifest.files.size();
-    while (m_copiedCount < count) {
-        const bool copied = copyFromPackage(m_newManifest.files[m_copiedCount++]);
-        advanceProgress(count);
-        if (copied) return;
+    if (m_copiedCount < count) {
+        copyFromPackage(m_newManifest.files[m_copiedCount++]);
+    } else {
+        settings.setBool(kCopyFromPackageSetting, false);
     }
-    settings.setBool(kCopyFromPackageSetting, false);
     advanceProgress(count);
 }
 

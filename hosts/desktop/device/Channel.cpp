@@ -14,6 +14,8 @@ namespace {
 
 constexpr std::size_t kUidBytes = 8;
 constexpr std::size_t kSecretBytes = 16;
+// Of a reply that the log quotes; the game's own replies are a few dozen bytes.
+constexpr std::size_t kMostQuotedBytes = 256;
 
 std::string accountField(const std::string& home, const std::string& file, std::size_t bytes) {
     return rememberedText(home + "/device/" + file, [bytes] { return hexText(secureRandomBytes(bytes)); });
@@ -33,10 +35,27 @@ std::string paymentUrl() {
     return router.substr(0, router.find('/', host)) + "/pay_melka.php";
 }
 
+// A garbled reply goes into the log as text that shows: every byte outside printable ASCII, and the
+// backslash, becomes an escape, so that no byte of it can move a terminal's cursor or forge a line.
+std::string quoted(std::string_view bytes) {
+    std::string text;
+    for (const char byte : bytes.substr(0, kMostQuotedBytes)) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code >= ' ' && code <= '~' && code != '\\') {
+            text += byte;
+        } else {
+            text += fmt::format("\\x{:02x}", code);
+        }
+    }
+    if (bytes.size() > kMostQuotedBytes) text += fmt::format("... ({} bytes)", bytes.size());
+    return text;
+}
+
 bool paymentTaken(const HttpResponse& response) {
     const JsonValue reply = JsonValue::parse(response.body).value_or(nullptr);
     if (response.succeeded && reply["result"].asInt() == 1) return true;
-    Log::warning("the payment was not taken: {}", response.succeeded ? response.body : response.error);
+    Log::warning("the payment was not taken: {}",
+                 quoted(response.succeeded ? response.body : response.error));
     return false;
 }
 

@@ -1,11 +1,14 @@
 #include <sys/resource.h>
 
+#include <httplib.h>
+
+#include <atomic>
 #include <csignal>
 #include <filesystem>
+#include <thread>
 
 #include <fmt/core.h>
 
-#include "Classes/Scenes/Title/UpdateManifest.h"
 #include "Classes/Utilites/DatModule.h"
 #include "Classes/Utilites/SndModule.h"
 #include "Classes/Utilites/UpgradablePath.h"
@@ -39,6 +42,45 @@ public:
 private:
     rlimit m_before{};
     void (*m_signal)(int);
+};
+
+// A manifest that never ends, sent from a server of its own on 127.0.0.1, since the game's server sends only
+// the package's.
+class EndlessManifest {
+public:
+    EndlessManifest() {
+        m_server.Get("/manifest.json", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_chunked_content_provider(
+                "application/json", [this](std::size_t, httplib::DataSink& sink) {
+                    constexpr std::size_t kChunk = 64 << 10;
+                    const std::string chunk = "{\"data\":[" + std::string(kChunk - 9, ' ');
+                    while (streamed < kMostSent) {
+                        if (!sink.write(chunk.data(), chunk.size())) return false;
+                        streamed += chunk.size();
+                    }
+                    return false;
+                });
+        });
+        m_url = fmt::format("http://127.0.0.1:{}/manifest.json", m_server.bind_to_any_port("127.0.0.1"));
+        m_thread = std::thread([this] { m_server.listen_after_bind(); });
+        while (!m_server.is_running()) std::this_thread::yield();
+    }
+    EndlessManifest(const EndlessManifest&) = delete;
+    EndlessManifest& operator=(const EndlessManifest&) = delete;
+    ~EndlessManifest() {
+        m_server.stop();
+        m_thread.join();
+    }
+
+    const std::string& url() const { return m_url; }
+
+    static constexpr std::size_t kMostSent = std::size_t{48} << 20;
+    std::atomic<std::size_t> streamed = 0;
+
+private:
+    httplib::Server m_server;
+    std::thread m_thread;
+    std::string m_url;
 };
 
 // The server's own manifest, its list of files gone through again up to that many entries (none: as it is),
@@ -223,18 +265,42 @@ TEST_F(Update, AManifestPastItsBoundIsRefusedAsOneThatDoesNotParse) {
     }
 }
 
-// The package's copy on the first start is what the player waits for, whatever the manifest lists.
-TEST_F(Update, AManifestThatListsItsFilesOverAgainMakesTheFirstCopyNoLonger) {
+// Read whole before it is measured, the manifest would cost the game every byte that its sender cares to
+// send.
+TEST_F(Update, AManifestIsNoLongerReadOnceItsBytesPassTheBound) {
+    EndlessManifest sender;
+    publish({});
+    traffic.spoil("/game/", editReply([&sender](JsonValue& login) {
+                      login["data"]["resouces"]["file"] = sender.url();
+                  }));
+    launch();
+    pickServer();
+    EXPECT_EQ(awaitAlert(), text("warning_connection"));
+    // The bound, 1 MiB, and what the two sockets may hold between them when the game stops reading: some
+    // 1 to 4 MiB here.
+    constexpr std::size_t kMostRead = std::size_t{8} << 20;
+    EXPECT_LT(sender.streamed, kMostRead);
+}
+
+// The first start copies one entry a frame, so that the screen keeps drawing; an entry that it finds
+// already installed takes its frame all the same.
+TEST_F(Update, TheFirstCopyTakesAFrameForEveryEntryOfTheManifest) {
     constexpr double kFrame = 1.0 / 30;
-    const auto firstStart = [this](HttpFault manifest) {
+    constexpr std::size_t kRepeats = 90;
+    const auto firstStart = [this](std::size_t repeats) {
         std::filesystem::remove_all(FileFinder::shared().writablePath());
         const double start = Clock::steadySeconds();
-        startWith({}, "manifest.json", std::move(manifest));
+        startWith({}, "manifest.json", HttpFault::rewrite([repeats](const std::string& body) {
+                      JsonValue manifest = JsonValue::parse(body).value();
+                      const JsonValue first = manifest["data"][0];
+                      for (std::size_t i = 0; i < repeats; ++i) manifest["data"].append(first);
+                      return manifest.toCompact();
+                  }));
         until("MainScene");
         return Clock::steadySeconds() - start;
     };
-    const double own = firstStart(manifestOf(0));
-    EXPECT_LT(firstStart(manifestOf(UpdateManifest::kMaxFiles)), own + 5 * kFrame);
+    const double own = firstStart(0);
+    EXPECT_NEAR(firstStart(kRepeats) - own, kRepeats * kFrame, kFrame);
 }
 
 TEST_F(Update, ADiskThatFillsDuringTheUpdateLeavesNoHalfFileTrustedAndTheNextStartFinishesIt) {
