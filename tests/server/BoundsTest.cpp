@@ -96,8 +96,8 @@ TEST_F(Bounds, TheRewardBoxTakesNothingIntoAFullBag) {
 }
 
 TEST_F(Bounds, TentsRaiseTheRoomToItsCeilingAndNoFurther) {
-    for (const auto& [room, used] : {std::pair{1'995, true}, std::pair{1'996, false}}) {
-        arrange([room](Player& player) {
+    for (const auto& [before, used] : {std::pair{1'995, true}, std::pair{1'996, false}}) {
+        arrange([room = before](Player& player) {
             grant(player, {kTent, 1});
             player.user()["samurai_max"] = room;
         });
