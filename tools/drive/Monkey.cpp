@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "Classes/Constants/LayerId.h"
+#include "Classes/Constants/SceneId.h"
+#include "Classes/Manager/GameManager.h"
 #include "Classes/Manager/GamePlayerMgr.h"
 #include "Classes/Utilites/NetModule.h"
 #include "base/Log.h"
@@ -14,6 +17,7 @@
 #include "engine/widgets/Viewport.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Tree.h"
+#include "tools/drive/TutorialWatch.h"
 
 namespace tarvo::drive {
 namespace {
@@ -23,6 +27,14 @@ constexpr double kFaultChance = 0.03;
 constexpr int kSuspiciousCalm = 200;
 constexpr int kGridStep = 40;
 constexpr int kStepCheckInterval = 25;
+// A tutorial step whose action cannot be done for this many quiet gestures in a row is a dead end, although
+// its screen may still change with every touch.
+constexpr int kHopelessGestures = 50;
+// After this many gestures away from the hub the monkey looks for the way back, by trying every place on the
+// screen in turn, some rounds over, with a while between them for what ends by itself.
+constexpr int kLongAway = 600;
+constexpr int kHomewardRounds = 3;
+constexpr double kHomewardPause = 20;
 
 constexpr std::array kTexts = {
     "Liu Bei",  "关云长", "abc123", "%s%n##I(", "'; DROP TABLE players; --",
@@ -47,6 +59,23 @@ std::vector<Point> touchablePlaces() {
 
 bool isQuiet() {
     return HttpClient::shared().isIdle() && !Stage::shared().isFading();
+}
+
+// The controls first, then a grid over the whole window.
+std::vector<Point> everyPlace() {
+    std::vector<Point> places = touchablePlaces();
+    for (int x = kGridStep / 2; x < windowSize().width; x += kGridStep) {
+        for (int y = kGridStep / 2; y < windowSize().height; y += kGridStep) places.emplace_back(x, y);
+    }
+    return places;
+}
+
+// The title is the way in, not a screen left: once the channel's login fails, it asks for typed names. While
+// the guide shows a step, that step is the way on, which the tutorial's own watch judges.
+bool isOnTheWayHome() {
+    const GameManager& manager = GameManager::sharedGameManager();
+    if (manager.getCurrentSceneID() == SCENE_ID_TITLE || isTutorialGuiding()) return true;
+    return manager.getCurrentSceneID() == SCENE_ID_MAIN && manager.getCurrentLayerID() == LAYER_ID_MAIN;
 }
 
 }  // namespace
@@ -140,6 +169,9 @@ void Monkey::inspect() {
         fail("a dead end");
     }
 
+    watchTheTutorial();
+    watchTheWayHome();
+
     if (m_network == Network::Faulty || m_gestures % kStepCheckInterval != 0) return;
     if (const auto& missing = FileFinder::shared().missing(); !missing.empty())
         fail(*missing.begin() + " is missing");
@@ -160,11 +192,7 @@ std::size_t Monkey::situation() {
 
 bool Monkey::anyTouchChanges(std::size_t before) {
     const std::vector<Point> controls = touchablePlaces();
-    std::vector<Point> places = controls;
-    for (int x = kGridStep / 2; x < windowSize().width; x += kGridStep) {
-        for (int y = kGridStep / 2; y < windowSize().height; y += kGridStep) places.emplace_back(x, y);
-    }
-    for (const Point place : places) {
+    for (const Point place : everyPlace()) {
         tap(place);
         if (situation() != before) return true;
     }
@@ -175,6 +203,35 @@ bool Monkey::anyTouchChanges(std::size_t before) {
             m_driver.drag(from, to);
             if (situation() != before) return true;
         }
+    }
+    return false;
+}
+
+void Monkey::watchTheTutorial() {
+    if (!isQuiet()) return;
+    const std::string why = whyTheStepCannotBeDone();
+    if (why.empty()) {
+        m_hopelessGestures = 0;
+    } else if (++m_hopelessGestures >= kHopelessGestures) {
+        fail("a tutorial step that cannot be done, " + why);
+    }
+}
+
+void Monkey::watchTheWayHome() {
+    if (isOnTheWayHome()) m_lastHome = m_gestures;
+    if (m_gestures - m_lastHome < kLongAway) return;
+    if (!findTheWayHome()) fail("no way back to the hub");
+    m_lastHome = m_gestures;
+}
+
+bool Monkey::findTheWayHome() {
+    for (int round = 0; round < kHomewardRounds; ++round) {
+        for (const Point place : everyPlace()) {
+            tap(place);
+            if (isOnTheWayHome()) return true;
+        }
+        m_driver.wait(kHomewardPause);
+        if (isOnTheWayHome()) return true;
     }
     return false;
 }
