@@ -1,16 +1,22 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "Classes/Constants/LayerId.h"
+#include "Classes/Scenes/MainLayer/MainBottom.h"
+#include "Classes/Scenes/Samuri/SamuriList.h"
 #include "Classes/Utilites/DatModule.h"
 #include "base/Text.h"
+#include "tests/scenarios/tutorial/Pupil.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/system/Programs.h"
 #include "tools/drive/Monkey.h"
+#include "tools/drive/TutorialWatch.h"
 
 namespace tarvo {
 namespace {
 
 using drive::Monkey;
+using drive::whyTheStepCannotBeDone;
 using testing::HasSubstr;
 
 struct MonkeyRun {
@@ -66,6 +72,65 @@ TEST_F(MonkeyWatch, AClientThatDriftedFromTheServerIsOutOfStep) {
     DatModule::sharedDatModule().userData["user"]["gold"] = 1;
     Monkey monkey(*this, Monkey::Network::Sound);
     EXPECT_THAT(failureOf(monkey, 25), HasSubstr("out of step"));
+}
+
+TEST_F(MonkeyWatch, AScreenWithNoWayBackToTheHubIsNamedBySeed) {
+    open(LAYER_ID_SAMURI_FORMATION);
+    find<MainBottom>("MainBottom")->setVisible(false);
+    Monkey monkey(*this, Monkey::Network::Sound);
+    EXPECT_THAT(failureOf(monkey, 700), HasSubstr("no way back to the hub, at gesture 600 of --seed 1"));
+}
+
+class MonkeyAtTheTutorial : public Pupil {
+protected:
+    // What an unlocked team does to the last free general: places him without moving the tutorial on.
+    void placeEveryFreeGeneral() {
+        for (const Ref<Samuri>& general : find<SamuriList>("UISamuriFormation SamuriList")->generals()) {
+            general->setState(SAMURI_STATE_FORMATION);
+        }
+    }
+
+    // Short of the first offer's 100 friendship points, and of gold for any other.
+    static void impoverish(JsonValue& player) {
+        player["user"]["fp"] = 99;
+        player["user"]["gold"] = 0;
+    }
+};
+
+TEST_F(MonkeyAtTheTutorial, ADragStepWithNoGeneralToPlaceIsADeadEndNamedBySeed) {
+    followTo(TutorialStep::FormationDrag);
+    EXPECT_EQ(whyTheStepCannotBeDone(), "");
+    placeEveryFreeGeneral();
+    EXPECT_THAT(whyTheStepCannotBeDone().value_or(""),
+                HasSubstr("no free general that an unlocked team would take"));
+
+    Monkey monkey(*this, Monkey::Network::Sound);
+    const std::string failure = failureOf(monkey, 200);
+    EXPECT_THAT(failure, HasSubstr("a tutorial step that cannot be done, step 16 "
+                                   "(kTutorialStepForceActionDragSamuriToFormation)"));
+    EXPECT_THAT(failure, HasSubstr("at gesture 50 of --seed 1"));
+}
+
+TEST_F(MonkeyAtTheTutorial, ADrawThatCannotBePaidIsADeadEndThoughTheGuideHidesBetween) {
+    followTo(TutorialStep::FirstDraw);
+    EXPECT_EQ(whyTheStepCannotBeDone(), "");
+    server().editPlayer(uid(), impoverish);
+    impoverish(DatModule::sharedDatModule().userData);
+    EXPECT_THAT(whyTheStepCannotBeDone().value_or(""), HasSubstr("step 6"));
+
+    Monkey monkey(*this, Monkey::Network::Sound);
+    EXPECT_THAT(failureOf(monkey, 3000), HasSubstr("a tutorial step that cannot be done, step 6 "
+                                                   "(kTutorialStepForceActionLotteryCard): the player can pay "
+                                                   "neither the first offer's ticket nor its price"));
+}
+
+TEST_F(MonkeyAtTheTutorial, TheStepsAsTheyComeCanAllBeDone) {
+    for (const int step : {TutorialStep::RecruitButton, TutorialStep::FirstDraw, TutorialStep::SecondDraw,
+                           TutorialStep::MergeDrag, TutorialStep::FormationDrag, TutorialStep::HomeFromFormation,
+                           TutorialStep::StageButton}) {
+        followTo(step);
+        EXPECT_EQ(whyTheStepCannotBeDone(), "") << "at step " << step;
+    }
 }
 
 }  // namespace

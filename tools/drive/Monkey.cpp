@@ -27,14 +27,16 @@ constexpr double kFaultChance = 0.03;
 constexpr int kSuspiciousCalm = 200;
 constexpr int kGridStep = 40;
 constexpr int kStepCheckInterval = 25;
-// A tutorial step whose action cannot be done for this many quiet gestures in a row is a dead end, although
-// its screen may still change with every touch.
+// A tutorial step whose action cannot be done is a dead end, although its screen may still change with every
+// touch, once it has been seen so at this many quiet gestures with none between at which a step could be done.
+// The guide may hide meanwhile: a refused draw hides it, and the home screen asks for the draw again.
 constexpr int kHopelessGestures = 50;
-// After this many gestures away from the hub the monkey looks for the way back, by trying every place on the
-// screen in turn, some rounds over, with a while between them for what ends by itself.
+// After this many gestures away from the hub the monkey looks for the way back, by trying the places on each
+// screen in turn, with a while now and then for what ends by itself, such as a battle.
 constexpr int kLongAway = 600;
-constexpr int kHomewardRounds = 3;
-constexpr double kHomewardPause = 20;
+constexpr int kHomewardTaps = 10'000;
+constexpr int kHomewardPauseEvery = 100;
+constexpr double kHomewardPause = 5;
 
 constexpr std::array kTexts = {
     "Liu Bei",  "关云长", "abc123", "%s%n##I(", "'; DROP TABLE players; --",
@@ -209,11 +211,12 @@ bool Monkey::anyTouchChanges(std::size_t before) {
 
 void Monkey::watchTheTutorial() {
     if (!isQuiet()) return;
-    const std::string why = whyTheStepCannotBeDone();
-    if (why.empty()) {
+    const std::optional<std::string> why = whyTheStepCannotBeDone();
+    if (!why) return;
+    if (why->empty()) {
         m_hopelessGestures = 0;
     } else if (++m_hopelessGestures >= kHopelessGestures) {
-        fail("a tutorial step that cannot be done, " + why);
+        fail("a tutorial step that cannot be done, " + *why);
     }
 }
 
@@ -224,14 +227,25 @@ void Monkey::watchTheWayHome() {
     m_lastHome = m_gestures;
 }
 
+// A walk that tries the places of each screen in a random order, and starts over on every new screen.
 bool Monkey::findTheWayHome() {
-    for (int round = 0; round < kHomewardRounds; ++round) {
-        for (const Point place : everyPlace()) {
-            tap(place);
-            if (isOnTheWayHome()) return true;
+    std::vector<Point> places;
+    std::size_t screen = 0;
+    for (int taps = 1; taps <= kHomewardTaps; ++taps) {
+        if (const std::size_t now = situation(); places.empty() || now != screen) {
+            screen = now;
+            places = everyPlace();
+            for (int i = static_cast<int>(places.size()) - 1; i > 0; --i) {
+                std::swap(places[static_cast<std::size_t>(i)], places[static_cast<std::size_t>(m_dice.between(0, i))]);
+            }
         }
-        m_driver.wait(kHomewardPause);
-        if (isOnTheWayHome()) return true;
+        tap(places.back());
+        places.pop_back();
+        if (taps % kHomewardPauseEvery == 0) m_driver.wait(kHomewardPause);
+        if (isOnTheWayHome()) {
+            Log::debug("monkey {}: on the way home after {} taps", m_gestures, taps);
+            return true;
+        }
     }
     return false;
 }

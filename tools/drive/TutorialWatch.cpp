@@ -1,5 +1,7 @@
 #include "tools/drive/TutorialWatch.h"
 
+#include <fmt/core.h>
+
 #include <utility>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "Classes/Model/Samuri.h"
 #include "Classes/Scenes/Samuri/MergeRules.h"
 #include "Classes/Scenes/Samuri/SamuriList.h"
+#include "Classes/Scenes/Samuri/UISamuriSyn.h"
 #include "Classes/Scenes/Samuri/formation/SamuriFormationNode.h"
 #include "Classes/Scenes/Samuri/formation/UISamuriFormation.h"
 #include "Classes/Scenes/store/LotteryBanner.h"
@@ -25,8 +28,10 @@
 namespace tarvo::drive {
 namespace {
 
-// What a step asks for can be done, or why not. The spotlight is where the guide lets touches through.
-using StepCheck = std::string (*)(const Rect& spotlight);
+// Empty when what the step asks for can be done, else why not, and nothing when the screen on show is not
+// the step's own. The spotlight is where the guide lets touches through.
+using Verdict = std::optional<std::string>;
+using StepCheck = Verdict (*)(const Rect& spotlight);
 
 TutorialGuide* guideOnShow() {
     TutorialGuide* guide = GameManager::sharedGameManager().tutorialGuide;
@@ -61,8 +66,8 @@ bool isControlAt(Point place) {
 }
 
 // The steps that point at one control: a tap on it goes on. An empty spotlight goes on with any tap.
-std::string controlInSpotlight(const Rect& spotlight) {
-    if (spotlight.empty() || isControlAt(spotlight.center())) return {};
+Verdict controlInSpotlight(const Rect& spotlight) {
+    if (spotlight.empty() || isControlAt(spotlight.center())) return "";
     return "no control in its spotlight takes a touch";
 }
 
@@ -84,30 +89,31 @@ int currencyHeld(int id) {
 }
 
 // Both draws are of the first offer, paid with its ticket when there is one, else with its price.
-std::string drawCanBePaid(const Rect& spotlight) {
-    if (std::string why = controlInSpotlight(spotlight); !why.empty()) return why;
+Verdict drawCanBePaid(const Rect& spotlight) {
+    if (Verdict why = controlInSpotlight(spotlight); !why->empty()) return why;
     const auto* screen = as<UILotteryCard>(GameManager::sharedGameManager().getCurrentLayer());
-    if (!screen) return {};
+    if (!screen) return std::nullopt;
     if (descendantsOf<LotteryBanner>(*screen).empty()) return "the draw screen shows no offer";
     const JsonArray& offers = getRows(&DatModule::slotbase);
     if (offers.empty()) return "there is no offer to draw";
     const JsonValue& offer = offers.front();
     const JsonValue& user = GamePlayerMgr::getUserInfoData();
     const auto room = user["samurai_max"].asInt() - static_cast<int>(GamePlayerMgr::getSamuriData().size());
-    if (room < offer["draws"].asInt()) return "the roster has no room for the draw";
-    const int ticket = offer["ticket"].asInt();
-    if (ticket != 0 && ticketsHeld(ticket) > 0) return {};
-    if (currencyHeld(offer["costtype"].asInt()) >= offer["cost"].asInt()) return {};
+    if (room < offer["draws"].parseInt()) return "the roster has no room for the draw";
+    const int ticket = offer["ticket"].parseInt();
+    if (ticket != 0 && ticketsHeld(ticket) > 0) return "";
+    if (currencyHeld(offer["costtype"].parseInt()) >= offer["cost"].parseInt()) return "";
     return "the player can pay neither the first offer's ticket nor its price";
 }
 
 // One general goes into a slot for another, the target, who may be any general; the leader is no material.
-std::string materialToGive(const Rect&) {
+Verdict materialToGive(const Rect&) {
+    if (!as<UISamuriSyn>(GameManager::sharedGameManager().getCurrentLayer())) return std::nullopt;
     const JsonValue& generals = GamePlayerMgr::getSamuriData();
     if (generals.size() < 2) return "there are fewer than two generals";
     const std::string& leader = GamePlayerMgr::getUserInfoData()["embattle_icon"].asString();
     for (const auto& [uid, record] : generals.asObject()) {
-        if (uid != leader && isExpendable(*Ref<Samuri>(Samuri::createWithUUid(uid)))) return {};
+        if (uid != leader && isExpendable(*Ref<Samuri>(Samuri::createWithUUid(uid)))) return "";
     }
     return "no general but the leader may be given up: the others are locked or in a team";
 }
@@ -122,15 +128,15 @@ bool wouldTake(const Lineup& team, const Samuri& general) {
 
 // A free general dragged into an unlocked team goes on. A team of two can also give one back to the list,
 // who is then free to go in again.
-std::string generalToPlace(const Rect&) {
+Verdict generalToPlace(const Rect&) {
     const auto* editor = as<UISamuriFormation>(GameManager::sharedGameManager().getCurrentLayer());
-    if (!editor) return {};
+    if (!editor) return std::nullopt;
     for (const SamuriFormationNode* team : descendantsOf<SamuriFormationNode>(*editor)) {
         if (team->getIsLocked()) continue;
         const Lineup& lineup = team->getFormaitonArray();
-        if (getPlayerCountInFormation(lineup) >= 2) return {};
+        if (getPlayerCountInFormation(lineup) >= 2) return "";
         for (const Ref<Samuri>& general : team->getSamuriList()->generals()) {
-            if (general->getState() != SAMURI_STATE_FORMATION && wouldTake(lineup, *general)) return {};
+            if (general->getState() != SAMURI_STATE_FORMATION && wouldTake(lineup, *general)) return "";
         }
     }
     return "no free general that an unlocked team would take";
@@ -161,18 +167,19 @@ bool isTutorialGuiding() {
     return guide && scriptOf(guide->getCurMinStep());
 }
 
-std::string whyTheStepCannotBeDone() {
+std::optional<std::string> whyTheStepCannotBeDone() {
     const TutorialGuide* guide = guideOnShow();
-    if (!guide) return {};
+    if (!guide) return std::nullopt;
     const int step = guide->getCurMinStep();
     for (const auto& [asking, check] : kChecks) {
         if (asking != step) continue;
         const std::vector<TutorialForceLayer*> veils = guide->childrenOfType<TutorialForceLayer>();
-        if (veils.empty()) return {};
-        std::string why = check(veils.front()->shape());
-        return why.empty() ? why : std::string(TutorialStepStr[step]) + ": " + why;
+        if (veils.empty()) return std::nullopt;
+        Verdict why = check(veils.front()->shape());
+        if (why && !why->empty()) why = fmt::format("step {} ({}): {}", step, TutorialStepStr[step], *why);
+        return why;
     }
-    return {};
+    return std::nullopt;
 }
 
 }  // namespace tarvo::drive
