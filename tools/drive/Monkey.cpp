@@ -28,8 +28,8 @@ constexpr int kSuspiciousCalm = 200;
 constexpr int kGridStep = 40;
 constexpr int kStepCheckInterval = 25;
 // A tutorial step whose action cannot be done is a dead end, although its screen may still change with every
-// touch, once it has been seen so at this many quiet gestures with none between at which a step could be done.
-// The guide may hide meanwhile: a refused draw hides it, and the home screen asks for the draw again.
+// touch, once it has been seen so at this many quiet gestures with none between at which a step could be
+// done. The guide may hide meanwhile: a refused draw hides it, and the home screen asks for the draw again.
 constexpr int kHopelessGestures = 50;
 // After this many gestures away from the hub the monkey looks for the way back, by trying the places on each
 // screen in turn, with a while now and then for what ends by itself, such as a battle.
@@ -223,7 +223,11 @@ void Monkey::watchTheTutorial() {
 void Monkey::watchTheWayHome() {
     if (isOnTheWayHome()) m_lastHome = m_gestures;
     if (m_gestures - m_lastHome < kLongAway) return;
-    if (!findTheWayHome()) fail("no way back to the hub");
+    const GameManager& manager = GameManager::sharedGameManager();
+    const std::string screen =
+        fmt::format("menu screen {} of scene {}", static_cast<int>(manager.getCurrentLayerID()),
+                    static_cast<int>(manager.getCurrentSceneID()));
+    if (!findTheWayHome()) fail("no way back to the hub from " + screen);
     m_lastHome = m_gestures;
 }
 
@@ -236,7 +240,8 @@ bool Monkey::findTheWayHome() {
             screen = now;
             places = everyPlace();
             for (int i = static_cast<int>(places.size()) - 1; i > 0; --i) {
-                std::swap(places[static_cast<std::size_t>(i)], places[static_cast<std::size_t>(m_dice.between(0, i))]);
+                std::swap(places[static_cast<std::size_t>(i)],
+                          places[static_cast<std::size_t>(m_dice.between(0, i))]);
             }
         }
         tap(places.back());
