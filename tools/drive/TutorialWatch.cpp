@@ -126,8 +126,8 @@ bool wouldTake(const Lineup& team, const Samuri& general) {
     return false;
 }
 
-// A free general dragged into an unlocked team goes on. A team of two can also give one back to the list,
-// who is then free to go in again.
+// A free general dragged into an unlocked team goes on. A team of two or more can also give one back to the
+// list, who is then free to go in again.
 Verdict generalToPlace(const Rect&) {
     const auto* editor = as<UISamuriFormation>(GameManager::sharedGameManager().getCurrentLayer());
     if (!editor) return std::nullopt;
