@@ -1,16 +1,23 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "Classes/Constants/LayerId.h"
+#include "Classes/Scenes/MainLayer/MainBottom.h"
+#include "Classes/Scenes/Samuri/SamuriList.h"
 #include "Classes/Utilites/DatModule.h"
 #include "base/Text.h"
+#include "engine/widgets/ControlButton.h"
+#include "tests/scenarios/tutorial/Pupil.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/system/Programs.h"
 #include "tools/drive/Monkey.h"
+#include "tools/drive/TutorialWatch.h"
 
 namespace tarvo {
 namespace {
 
 using drive::Monkey;
+using drive::whyTheStepCannotBeDone;
 using testing::HasSubstr;
 
 struct MonkeyRun {
@@ -66,6 +73,120 @@ TEST_F(MonkeyWatch, AClientThatDriftedFromTheServerIsOutOfStep) {
     DatModule::sharedDatModule().userData["user"]["gold"] = 1;
     Monkey monkey(*this, Monkey::Network::Sound);
     EXPECT_THAT(failureOf(monkey, 25), HasSubstr("out of step"));
+}
+
+TEST_F(MonkeyWatch, AScreenWithNoWayBackToTheHubIsNamedBySeed) {
+    open(LAYER_ID_SAMURI_FORMATION);
+    find<MainBottom>("MainBottom")->setVisible(false);
+    Monkey monkey(*this, Monkey::Network::Sound);
+    const std::string failure = failureOf(monkey, 700);
+    EXPECT_THAT(failure, HasSubstr("no way back to the hub from menu screen "));
+    EXPECT_THAT(failure, HasSubstr(" of scene 0, at gesture 600 of --seed 1"));
+}
+
+class MonkeyAtTheTutorial : public Pupil {
+public:
+    // What an unlocked team does to the last free general: places him without moving the tutorial on.
+    void placeEveryFreeGeneral() {
+        for (const Ref<Samuri>& general : find<SamuriList>("UISamuriFormation SamuriList")->generals()) {
+            general->setState(SAMURI_STATE_FORMATION);
+        }
+    }
+
+    // Short of the first offer's 100 friendship points, and of gold for any other.
+    static void impoverish(JsonValue& player) {
+        player["user"]["fp"] = 99;
+        player["user"]["gold"] = 0;
+    }
+
+    static JsonValue& client() { return DatModule::sharedDatModule().userData; }
+};
+
+TEST_F(MonkeyAtTheTutorial, TheStepsAsTheyComeCanAllBeDone) {
+    for (const int step : {TutorialStep::RecruitButton, TutorialStep::FirstDraw, TutorialStep::SecondDraw,
+                           TutorialStep::MergeDrag, TutorialStep::FormationDrag,
+                           TutorialStep::HomeFromFormation, TutorialStep::StageButton}) {
+        followTo(step);
+        EXPECT_EQ(whyTheStepCannotBeDone(), "") << "at step " << step;
+    }
+    tap(spotlight().center());
+    EXPECT_EQ(whyTheStepCannotBeDone(), std::nullopt) << "while the guide hides";
+}
+
+struct Hopeless {
+    const char* name;
+    int step;
+    void (*spoil)(MonkeyAtTheTutorial&);
+    const char* why;
+};
+
+void PrintTo(const Hopeless& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class MonkeyAtAHopelessStep : public MonkeyAtTheTutorial, public testing::WithParamInterface<Hopeless> {};
+
+TEST_P(MonkeyAtAHopelessStep, IsToldWhy) {
+    const Hopeless& row = GetParam();
+    followTo(row.step);
+    row.spoil(*this);
+    EXPECT_THAT(whyTheStepCannotBeDone().value_or(""), HasSubstr(row.why));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, MonkeyAtAHopelessStep,
+    testing::Values(
+        Hopeless{"AButtonSwitchedOff", TutorialStep::RecruitButton,
+                 [](MonkeyAtTheTutorial& test) {
+                     auto* bar = test.find<MainBottom>("MainBottom");
+                     bar->getBtnMenuByTag(LAYER_ID_SHOP_LOTTERY_CARD)->setEnabled(false);
+                 },
+                 "step 4 (kTutorialStepForceActionSelectShop): no control in its spotlight takes a touch"},
+        Hopeless{"ADrawBeyondThePurse", TutorialStep::FirstDraw,
+                 [](MonkeyAtTheTutorial&) { MonkeyAtTheTutorial::impoverish(MonkeyAtTheTutorial::client()); },
+                 "the player can pay neither the first offer's ticket nor its price"},
+        Hopeless{"ADrawIntoAFullRoster", TutorialStep::SecondDraw,
+                 [](MonkeyAtTheTutorial&) {
+                     JsonValue& player = MonkeyAtTheTutorial::client();
+                     player["user"]["samurai_max"] = static_cast<int>(player["samurai"].size());
+                 },
+                 "the roster has no room for the draw"},
+        Hopeless{"AMergeWithNothingToGiveUp", TutorialStep::MergeDrag,
+                 [](MonkeyAtTheTutorial&) {
+                     JsonValue& player = MonkeyAtTheTutorial::client();
+                     const std::string leader = player["user"]["embattle_icon"].asString();
+                     std::vector<std::string> uids;
+                     for (const auto& [uid, general] : player["samurai"].asObject()) uids.push_back(uid);
+                     for (const std::string& uid : uids) {
+                         player["samurai"][uid]["islock"] = uid == leader ? 0 : 1;
+                     }
+                     // Out of his team, the leader is still no material.
+                     player["samurai"][leader]["status"] = static_cast<int>(SAMURI_STATE_FREE);
+                 },
+                 "no general but the leader may be given up"},
+        Hopeless{"AFormationWithNobodyFree", TutorialStep::FormationDrag,
+                 [](MonkeyAtTheTutorial& test) { test.placeEveryFreeGeneral(); },
+                 "no free general that an unlocked team would take"}),
+    [](const testing::TestParamInfo<Hopeless>& info) { return std::string(info.param.name); });
+
+TEST_F(MonkeyAtTheTutorial, ADragStepWithNoGeneralToPlaceIsADeadEndNamedBySeed) {
+    followTo(TutorialStep::FormationDrag);
+    placeEveryFreeGeneral();
+    Monkey monkey(*this, Monkey::Network::Sound);
+    const std::string failure = failureOf(monkey, 200);
+    EXPECT_THAT(failure, HasSubstr("a tutorial step that cannot be done, step 16 "
+                                   "(kTutorialStepForceActionDragSamuriToFormation)"));
+    EXPECT_THAT(failure, HasSubstr("at gesture 50 of --seed 1"));
+}
+
+TEST_F(MonkeyAtTheTutorial, ADrawThatCannotBePaidIsADeadEndThoughTheGuideHidesBetween) {
+    followTo(TutorialStep::FirstDraw);
+    server().editPlayer(uid(), impoverish);
+    impoverish(client());
+    Monkey monkey(*this, Monkey::Network::Sound);
+    EXPECT_THAT(
+        failureOf(monkey, 3000),
+        HasSubstr("a tutorial step that cannot be done, step 6 (kTutorialStepForceActionLotteryCard)"));
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "Classes/Constants/LayerId.h"
+#include "Classes/Constants/SceneId.h"
+#include "Classes/Manager/GameManager.h"
 #include "Classes/Manager/GamePlayerMgr.h"
 #include "Classes/Utilites/NetModule.h"
 #include "base/Log.h"
@@ -14,6 +17,7 @@
 #include "engine/widgets/Viewport.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Tree.h"
+#include "tools/drive/TutorialWatch.h"
 
 namespace tarvo::drive {
 namespace {
@@ -23,6 +27,16 @@ constexpr double kFaultChance = 0.03;
 constexpr int kSuspiciousCalm = 200;
 constexpr int kGridStep = 40;
 constexpr int kStepCheckInterval = 25;
+// A tutorial step whose action cannot be done is a dead end, although its screen may still change with every
+// touch, once it has been seen so at this many quiet gestures with none between at which a step could be
+// done. The guide may hide meanwhile: a refused draw hides it, and the home screen asks for the draw again.
+constexpr int kHopelessGestures = 50;
+// After this many gestures away from the hub the monkey looks for the way back, by trying the places on each
+// screen in turn, with a while now and then for what ends by itself, such as a battle.
+constexpr int kLongAway = 600;
+constexpr int kHomewardTaps = 10'000;
+constexpr int kHomewardPauseEvery = 100;
+constexpr double kHomewardPause = 5;
 
 constexpr std::array kTexts = {
     "Liu Bei",  "关云长", "abc123", "%s%n##I(", "'; DROP TABLE players; --",
@@ -47,6 +61,23 @@ std::vector<Point> touchablePlaces() {
 
 bool isQuiet() {
     return HttpClient::shared().isIdle() && !Stage::shared().isFading();
+}
+
+// The controls first, then a grid over the whole window.
+std::vector<Point> everyPlace() {
+    std::vector<Point> places = touchablePlaces();
+    for (int x = kGridStep / 2; x < windowSize().width; x += kGridStep) {
+        for (int y = kGridStep / 2; y < windowSize().height; y += kGridStep) places.emplace_back(x, y);
+    }
+    return places;
+}
+
+// The title is the way in, not a screen left: once the channel's login fails, it asks for typed names. While
+// the guide shows a step, that step is the way on, which the tutorial's own watch judges.
+bool isOnTheWayHome() {
+    const GameManager& manager = GameManager::sharedGameManager();
+    if (manager.getCurrentSceneID() == SCENE_ID_TITLE || isTutorialGuiding()) return true;
+    return manager.getCurrentSceneID() == SCENE_ID_MAIN && manager.getCurrentLayerID() == LAYER_ID_MAIN;
 }
 
 }  // namespace
@@ -140,6 +171,9 @@ void Monkey::inspect() {
         fail("a dead end");
     }
 
+    watchTheTutorial();
+    watchTheWayHome();
+
     if (m_network == Network::Faulty || m_gestures % kStepCheckInterval != 0) return;
     if (const auto& missing = FileFinder::shared().missing(); !missing.empty())
         fail(*missing.begin() + " is missing");
@@ -160,11 +194,7 @@ std::size_t Monkey::situation() {
 
 bool Monkey::anyTouchChanges(std::size_t before) {
     const std::vector<Point> controls = touchablePlaces();
-    std::vector<Point> places = controls;
-    for (int x = kGridStep / 2; x < windowSize().width; x += kGridStep) {
-        for (int y = kGridStep / 2; y < windowSize().height; y += kGridStep) places.emplace_back(x, y);
-    }
-    for (const Point place : places) {
+    for (const Point place : everyPlace()) {
         tap(place);
         if (situation() != before) return true;
     }
@@ -174,6 +204,52 @@ bool Monkey::anyTouchChanges(std::size_t before) {
             if (from == to) continue;
             m_driver.drag(from, to);
             if (situation() != before) return true;
+        }
+    }
+    return false;
+}
+
+void Monkey::watchTheTutorial() {
+    if (!isQuiet()) return;
+    const std::optional<std::string> why = whyTheStepCannotBeDone();
+    if (!why) return;
+    if (why->empty()) {
+        m_hopelessGestures = 0;
+    } else if (++m_hopelessGestures >= kHopelessGestures) {
+        fail("a tutorial step that cannot be done, " + *why);
+    }
+}
+
+void Monkey::watchTheWayHome() {
+    if (isOnTheWayHome()) m_lastHome = m_gestures;
+    if (m_gestures - m_lastHome < kLongAway) return;
+    const GameManager& manager = GameManager::sharedGameManager();
+    const std::string screen =
+        fmt::format("menu screen {} of scene {}", static_cast<int>(manager.getCurrentLayerID()),
+                    static_cast<int>(manager.getCurrentSceneID()));
+    if (!findTheWayHome()) fail("no way back to the hub from " + screen);
+    m_lastHome = m_gestures;
+}
+
+// A walk that tries the places of each screen in a random order, and starts over on every new screen.
+bool Monkey::findTheWayHome() {
+    std::vector<Point> places;
+    std::size_t screen = 0;
+    for (int taps = 1; taps <= kHomewardTaps; ++taps) {
+        if (const std::size_t now = situation(); places.empty() || now != screen) {
+            screen = now;
+            places = everyPlace();
+            for (int i = static_cast<int>(places.size()) - 1; i > 0; --i) {
+                std::swap(places[static_cast<std::size_t>(i)],
+                          places[static_cast<std::size_t>(m_dice.between(0, i))]);
+            }
+        }
+        tap(places.back());
+        places.pop_back();
+        if (taps % kHomewardPauseEvery == 0) m_driver.wait(kHomewardPause);
+        if (isOnTheWayHome()) {
+            Log::debug("monkey {}: on the way home after {} taps", m_gestures, taps);
+            return true;
         }
     }
     return false;

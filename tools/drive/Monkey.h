@@ -24,8 +24,9 @@ public:
     Monkey(Driver& driver, Network network);
     ~Monkey();
 
-    // Throws DriveError, naming seed and gesture, on a failed assertion, a dead end or, on a sound network,
-    // a missing file or a client that is out of step with the server at the hub.
+    // Throws DriveError, naming seed and gesture, on a failed assertion, a dead end, a tutorial step whose
+    // action cannot be done, a screen with no way back to the hub or, on a sound network, a missing file or a
+    // client that is out of step with the server at the hub.
     void play(int gestures);
     // The classes of all the nodes that have been on show.
     const std::set<std::string>& seen() const { return m_seen; }
@@ -42,6 +43,9 @@ private:
     void inspect();
     std::size_t situation();
     bool anyTouchChanges(std::size_t before);
+    void watchTheTutorial();
+    void watchTheWayHome();
+    bool findTheWayHome();
     std::string differenceFromServer();
     [[noreturn]] void fail(const std::string& reason) const;
 
@@ -54,6 +58,8 @@ private:
     int m_requests = 0;
     std::size_t m_lastSituation = 0;
     int m_lastChange = 0;
+    int m_hopelessGestures = 0;
+    int m_lastHome = 0;
     std::set<std::string> m_seen;
 };
 
