@@ -120,7 +120,7 @@ JsonValue answerEnvelope(Realm& realm, const JsonValue& envelope) {
     if (!secretsEqual(envelope["sig"].asString(), batchSignature(text)))
         return faultReply(Fault::WrongSignature);
 
-    const JsonValue data = JsonValue::parse(text).value_or(JsonValue());
+    const JsonValue data = JsonValue::parse(text, {kMaxBatchValues}).value_or(JsonValue());
     if (!isListOfCalls(data[1])) return faultReply(Fault::GarbledRequest);
     const Sender sender{envelope["sid"].asString(), data[0][0]};
     const JsonArray& calls = data[1].asArray();
@@ -128,13 +128,17 @@ JsonValue answerEnvelope(Realm& realm, const JsonValue& envelope) {
     return answerCalls(realm, sender, calls);
 }
 
+// The unpacked text is let go once the envelope, which holds its own copy of the signed text, is read.
+JsonValue envelopeOf(std::string_view body) {
+    const std::string text = unwrapBody(body, aesDecrypt, kMaxBatchText).value_or("");
+    if (text.size() > kMaxBatchText) return {};
+    return JsonValue::parse(text, {kMaxEnvelopeValues}).value_or(JsonValue());
+}
+
 }  // namespace
 
 std::string answerBatch(Realm& realm, std::string_view body) {
-    std::string text = unwrapBody(body, aesDecrypt, kMaxBatchText).value_or("");
-    if (text.size() > kMaxBatchText) text.clear();
-    const auto envelope = JsonValue::parse(text);
-    const std::string reply = answerEnvelope(realm, envelope.value_or(JsonValue())).toCompact();
+    const std::string reply = answerEnvelope(realm, envelopeOf(body)).toCompact();
     const auto packing = reply.size() >= kCompressFromSize ? BodyPacking::Compressed : BodyPacking::Stored;
     return wrapBody(reply, aesEncrypt, packing).value();
 }

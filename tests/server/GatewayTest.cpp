@@ -138,6 +138,25 @@ TEST_F(Gateway, ACompressedBatchIsUnpackedNoFurtherThanItsBound) {
     EXPECT_EQ(paid(), 0);
 }
 
+// What a text may become is counted before it becomes anything. The guide gives the bounds: 16 values for
+// the envelope, whose game's own has six members, and 2048 for the signed text.
+TEST_F(Gateway, AnEnvelopeOrABatchOfTooManyValuesIsRefusedWhole) {
+    JsonValue envelope = client.envelope(JsonArray(1, kMarch));
+    // Members the server does not read are let be, up to the object and fifteen members.
+    for (int pad = 0; envelope.size() < 15; ++pad) envelope["pad " + std::to_string(pad)] = pad;
+    EXPECT_EQ(client.send(envelope)["result"][0]["data"]["result"], 1);
+    envelope["one more"] = 0;
+    EXPECT_EQ(client.send(envelope), faultOf(Fault::GarbledRequest));
+
+    // [[uid, "1", "1.0", ""], [["probe.march", 1, [0, ...]]]] holds eleven values besides the zeros.
+    const auto withZeros = [this](std::size_t zeros) {
+        return client.send(client.envelope(JsonArray(1, JsonArray{"probe.march", 1, JsonArray(zeros, 0)})));
+    };
+    EXPECT_EQ(withZeros(2048 - 11)["result"][0]["data"]["result"], 1);
+    EXPECT_EQ(withZeros(2048 - 10), faultOf(Fault::GarbledRequest));
+    EXPECT_EQ(paid(), 20);
+}
+
 TEST_F(Gateway, AFaultEndsTheBatchAndKeepsTheCallsBeforeIt) {
     const std::pair<const char*, Fault> cases[] = {{"no.such", Fault::UnknownMethod},
                                                    {"probe.crash", Fault::ServerFailed}};
