@@ -149,11 +149,19 @@ std::string answerForm(Realm& realm, const std::string& path, const std::string&
     const auto form = realm.services.forms.at(path);
     auto fields = decodeForm(body, kMaxFormFields);
     if (!fields) return refusalResponse(path, Refusal{kBadArgument}).toCompact();
+    JsonValue checked;
+    if (const auto check = realm.services.formChecks.find(path); check != realm.services.formChecks.end()) {
+        try {
+            checked = check->second(FormCheck{realm.logins, *fields});
+        } catch (const Refusal& refusal) {
+            return refusalResponse(path, refusal).toCompact();
+        }
+    }
     SecretHashes hashes;
     for (int run = 1;; ++run) {
         try {
             World world(realm);
-            JsonValue data = form(FormPost{world, hashes, baseUrl, *fields});
+            JsonValue data = form(FormPost{world, hashes, baseUrl, *fields, checked});
             world.commit();
             return response(true, std::move(data)).toCompact();
         } catch (const Refusal& refusal) {

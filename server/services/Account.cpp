@@ -4,6 +4,7 @@
 #include "base/Crypto.h"
 #include "server/LocalServer.h"
 #include "server/core/Call.h"
+#include "server/core/Realm.h"
 #include "server/rules/Names.h"
 #include "server/rules/Players.h"
 
@@ -20,6 +21,10 @@ constexpr ErrorCode kChannelRejected{15006};
 constexpr int kHashRounds = 600000;
 constexpr int kThrowawayHashRounds = 10;
 constexpr std::size_t kMaxCredentialSize = 128;
+
+// The account server's record of the player, which comes back with the token: the game's holds a uid and a
+// uuid.
+constexpr std::size_t kMaxPlayerDataValues = 64;
 
 constexpr int kServerId = 1;
 constexpr int kServerRunsSmoothly = 2;
@@ -101,11 +106,21 @@ JsonValue logInThroughChannel(const FormPost& post) {
     return welcome(post, known ? authenticate(post, given, kChannelRejected) : openAccount(post, given));
 }
 
+// Before the turn of the world, so that a form with another's record, or with no token, costs the others
+// nothing.
+JsonValue checkEntry(const FormCheck& check) {
+    const auto token = check.logins.find(LoginKind::Token, check.field("select_token"));
+    require(token.has_value(), kLoginExpired);
+    const auto claimed = JsonValue::parse(check.field("player_data"), {kMaxPlayerDataValues});
+    require(claimed && claimed->get("uid") == token->uid, kLoginExpired);
+    return token->uid;
+}
+
 JsonValue enterGameServer(const FormPost& post) {
     World& world = post.world;
+    // The token may have given way to newer ones since it was checked.
     const auto token = world.logins().find(LoginKind::Token, post.field("select_token"));
-    const auto claimed = JsonValue::parse(post.field("player_data"));
-    require(token && claimed && claimed->get("uid") == token->uid, kLoginExpired);
+    require(token && post.checked == token->uid, kLoginExpired);
 
     world.player(token->uid).hidden["last_server"] = kServerId;
     const std::string updates = post.baseUrl + "/update/";
@@ -124,6 +139,7 @@ void registerAccount(Registry& registry) {
     registry.forms["/login.php"] = logIn;
     registry.forms["/login_melka.php"] = logInThroughChannel;
     registry.forms["/game/"] = enterGameServer;
+    registry.formChecks["/game/"] = checkEntry;
 }
 
 }  // namespace tarvo::server

@@ -157,6 +157,52 @@ TEST_F(Gateway, AnEnvelopeOrABatchOfTooManyValuesIsRefusedWhole) {
     EXPECT_EQ(paid(), 20);
 }
 
+class GameForms : public Gateway {
+protected:
+    GameForms() {
+        const JsonValue account =
+            client.form("/login_melka.php", {{"session_id", "secret of tester"}, {"uid", "tester"}})["data"];
+        token = account["game_server"][0]["select_token"].asString();
+        record = account["player_data"];
+    }
+
+    JsonValue enter(const std::string& withToken, const JsonValue& withRecord) const {
+        return client.form("/game/", {{"select_token", withToken}, {"player_data", withRecord.toIndented()}});
+    }
+
+    std::string token;
+    JsonValue record;  // {"uid", "uuid"}
+};
+
+JsonValue refused(int code) {
+    return JsonObject{{"result", 0}, {"data", code}};
+}
+
+// The account server's record of a player holds a uid and a uuid; the guide gives its bound as 64 values.
+TEST_F(GameForms, APlayerRecordOfTooManyValuesIsRefused) {
+    JsonValue padded = record;
+    padded["pad"] = JsonArray(61, 0);
+    EXPECT_EQ(enter(token, padded), refused(15001));
+    padded["pad"] = JsonArray(60, 0);
+    EXPECT_TRUE(enter(token, padded)["data"]["sid"].isString());
+}
+
+// A form is held to its token, and the record to the token's player, before the form's turn of the world:
+// these are answered while another holds the world, which a turn would wait for past the client's patience.
+TEST_F(GameForms, AGameFormThatIsRefusedCostsTheWorldsTurnNothing) {
+    JsonValue another = record;
+    another["uid"] = client.uid + 1;
+    JsonValue padded = record;
+    padded["pad"] = JsonArray(10'000, 0);
+
+    const World held(realm);
+    EXPECT_EQ(enter("a guess", padded), refused(15001));
+    EXPECT_EQ(enter("a guess", record), refused(15001));
+    EXPECT_EQ(enter(token, another), refused(15001));
+    EXPECT_EQ(enter(token, padded), refused(15001));
+    EXPECT_EQ(client.form("/game/", {{"select_token", token}, {"player_data", "{\"uid\": 1"}}), refused(15001));
+}
+
 TEST_F(Gateway, AFaultEndsTheBatchAndKeepsTheCallsBeforeIt) {
     const std::pair<const char*, Fault> cases[] = {{"no.such", Fault::UnknownMethod},
                                                    {"probe.crash", Fault::ServerFailed}};
