@@ -24,10 +24,10 @@ FileSync syncOf(const ServerOptions& options) {
 
 LoginLookup::LoginLookup(const std::string& path, FileSync sync) : m_database(path, sync) {}
 
-std::optional<Login> LoginLookup::find(LoginKind kind, std::string_view key) {
+std::optional<int> LoginLookup::uidOf(LoginKind kind, std::string_view key) {
     const std::string hash = Logins::hashOf(key);
     const std::lock_guard hold(m_mutex);
-    return Logins(m_database).findByHash(kind, hash);
+    return Logins(m_database).uidOf(kind, hash);
 }
 
 Realm::Realm(const ServerOptions& serverOptions, Registry registry)

@@ -22,8 +22,9 @@ class LoginLookup {
 public:
     LoginLookup(const std::string& path, FileSync sync);
 
-    // The key is hashed before the connection is taken, so that a long one holds up only its sender.
-    std::optional<Login> find(LoginKind kind, std::string_view key);
+    // The login's player. The key is hashed before the connection is taken, so that a long one holds up only
+    // its sender.
+    std::optional<int> uidOf(LoginKind kind, std::string_view key);
 
 private:
     std::mutex m_mutex;
@@ -44,7 +45,7 @@ struct Realm {
     Tables tables;
     Random dice;
 
-    // Outside the mutex: a form refused by it costs the world's turn nothing.
+    // Outside the mutex: a request refused by it costs the world's turn nothing.
     LoginLookup logins;
 };
 

@@ -109,11 +109,11 @@ JsonValue logInThroughChannel(const FormPost& post) {
 // Before the turn of the world, so that a form with another's record, or with no token, costs the others
 // nothing.
 JsonValue checkEntry(const FormCheck& check) {
-    const auto token = check.logins.find(LoginKind::Token, check.field("select_token"));
-    require(token.has_value(), kLoginExpired);
+    const auto uid = check.logins.uidOf(LoginKind::Token, check.field("select_token"));
+    require(uid.has_value(), kLoginExpired);
     const auto claimed = JsonValue::parse(check.field("player_data"), {kMaxPlayerDataValues});
-    require(claimed && claimed->get("uid") == token->uid, kLoginExpired);
-    return token->uid;
+    require(claimed && claimed->get("uid") == *uid, kLoginExpired);
+    return *uid;
 }
 
 JsonValue enterGameServer(const FormPost& post) {

@@ -52,14 +52,17 @@ std::string Logins::open(LoginKind kind, int uid) {
 }
 
 std::optional<Login> Logins::find(LoginKind kind, std::string_view key) {
-    return findByHash(kind, hashOf(key));
-}
-
-std::optional<Login> Logins::findByHash(LoginKind kind, std::string_view keyHash) {
     const JsonValue row = m_database.first(
-        "SELECT id, uid, heard, told FROM logins WHERE hash = ? AND kind = ?", {keyHash, nameOf(kind)});
+        "SELECT id, uid, heard, told FROM logins WHERE hash = ? AND kind = ?", {hashOf(key), nameOf(kind)});
     if (row.isNull()) return std::nullopt;
     return Login{row[0].asInt(), row[1].asInt(), row[2].asInt(), storedJson(row[3])};
+}
+
+std::optional<int> Logins::uidOf(LoginKind kind, std::string_view keyHash) {
+    const JsonValue row =
+        m_database.first("SELECT uid FROM logins WHERE hash = ? AND kind = ?", {keyHash, nameOf(kind)});
+    if (row.isNull()) return std::nullopt;
+    return row[0].asInt();
 }
 
 std::string Logins::hashOf(std::string_view key) {
