@@ -109,23 +109,21 @@ bool isListOfCalls(const JsonValue& calls) {
            std::ranges::all_of(calls.asArray(), [](const JsonValue& call) { return call[0].isString(); });
 }
 
-bool isLoggedIn(Realm& realm, const Sender& sender) {
-    World world(realm);
-    return sessionOf(world, sender).has_value();
-}
-
 JsonValue answerEnvelope(Realm& realm, const JsonValue& envelope) {
     if (!envelope["data"].isString()) return faultReply(Fault::GarbledRequest);
+    // Before the text is checked or read, and outside the world's turn, so that a batch without a login costs
+    // the others nothing and the server no more than its envelope. The first call's turn checks it again.
+    const std::string& sid = envelope["sid"].asString();
+    const auto uid = realm.logins.uidOf(LoginKind::Session, sid);
+    if (!uid) return faultReply(Fault::UnknownSession);
     const std::string& text = envelope["data"].asString();
     if (!secretsEqual(envelope["sig"].asString(), batchSignature(text)))
         return faultReply(Fault::WrongSignature);
 
     const JsonValue data = JsonValue::parse(text, {kMaxBatchValues}).value_or(JsonValue());
     if (!isListOfCalls(data[1])) return faultReply(Fault::GarbledRequest);
-    const Sender sender{envelope["sid"].asString(), data[0][0]};
-    const JsonArray& calls = data[1].asArray();
-    if (calls.empty() && !isLoggedIn(realm, sender)) return faultReply(Fault::UnknownSession);
-    return answerCalls(realm, sender, calls);
+    if (data[0][0] != *uid) return faultReply(Fault::UnknownSession);
+    return answerCalls(realm, Sender{sid, data[0][0]}, data[1].asArray());
 }
 
 // The unpacked text is let go once the envelope, which holds its own copy of the signed text, is read.

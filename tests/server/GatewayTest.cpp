@@ -101,6 +101,24 @@ TEST_F(Gateway, ABatchThatCannotBeTrustedChangesNothing) {
     EXPECT_EQ(paid(), 0);
 }
 
+// A batch is held to its login before its text is read, and outside the world's turn: these are answered
+// while another holds the world, which a turn would wait for past the client's patience.
+TEST_F(Gateway, ABatchWithoutALoginCostsTheWorldsTurnNothing) {
+    TestClient thief(listener.port());
+    thief.enter("thief");
+    thief.uid = client.uid;
+    JsonValue stranger = client.envelope(JsonArray(1, kMarch));
+    stranger["sid"] = "0123";
+    {
+        const World held(realm);
+        EXPECT_EQ(client.send(stranger), faultOf(Fault::UnknownSession));
+        EXPECT_EQ(thief.send(thief.envelope(JsonArray(1, kMarch))), faultOf(Fault::UnknownSession));
+        EXPECT_EQ(thief.send(thief.envelope({})), faultOf(Fault::UnknownSession));
+    }
+    EXPECT_EQ(paid(), 0);
+    EXPECT_EQ(client.send(client.envelope({})), JsonValue(JsonObject{{"result", JsonArray()}}));
+}
+
 TEST_F(Gateway, ABatchPastItsBoundsIsRefusedWholeEvenWhenCompressed) {
     const JsonValue most = client.send(client.envelope(JsonArray(kMaxCallsInBatch, kMarch)));
     EXPECT_EQ(most["result"].asArray().size(), kMaxCallsInBatch);
