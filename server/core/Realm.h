@@ -9,6 +9,7 @@
 #include "base/Random.h"
 #include "server/LocalServer.h"
 #include "server/core/FairMutex.h"
+#include "server/core/MemoryKeeper.h"
 #include "server/core/Registry.h"
 #include "server/core/Tables.h"
 #include "server/store/Database.h"
@@ -47,6 +48,7 @@ struct Realm {
 
     // Outside the mutex: a request refused by it costs the world's turn nothing.
     LoginLookup logins;
+    MemoryKeeper memory;
 };
 
 }  // namespace tarvo::server

@@ -127,8 +127,9 @@ JsonValue answerEnvelope(Realm& realm, const JsonValue& envelope) {
 }
 
 // The unpacked text is let go once the envelope, which holds its own copy of the signed text, is read.
-JsonValue envelopeOf(std::string_view body) {
+JsonValue envelopeOf(std::string_view body, MemoryKeeper::LargeRequest& large) {
     const std::string text = unwrapBody(body, aesDecrypt, kMaxBatchText).value_or("");
+    large.measure(text.size());
     if (text.size() > kMaxBatchText) return {};
     return JsonValue::parse(text, {kMaxEnvelopeValues}).value_or(JsonValue());
 }
@@ -136,7 +137,9 @@ JsonValue envelopeOf(std::string_view body) {
 }  // namespace
 
 std::string answerBatch(Realm& realm, std::string_view body) {
-    const std::string reply = answerEnvelope(realm, envelopeOf(body)).toCompact();
+    MemoryKeeper::LargeRequest large(realm.memory);
+    large.measure(body.size());
+    const std::string reply = answerEnvelope(realm, envelopeOf(body, large)).toCompact();
     const auto packing = reply.size() >= kCompressFromSize ? BodyPacking::Compressed : BodyPacking::Stored;
     return wrapBody(reply, aesEncrypt, packing).value();
 }
@@ -144,6 +147,8 @@ std::string answerBatch(Realm& realm, std::string_view body) {
 std::string answerForm(Realm& realm, const std::string& path, const std::string& baseUrl,
                        std::string_view body) {
     Log::debug("server: {}", path);
+    MemoryKeeper::LargeRequest large(realm.memory);
+    large.measure(body.size());
     const auto form = realm.services.forms.at(path);
     auto fields = decodeForm(body, kMaxFormFields);
     if (!fields) return refusalResponse(path, Refusal{kBadArgument}).toCompact();

@@ -1,5 +1,13 @@
 #include "server/http/Gateway.h"
 
+#include <httplib.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <fstream>
+#include <thread>
+#include <vector>
+
 #include "base/BodyContainer.h"
 #include "base/Clock.h"
 #include "base/Crypto.h"
@@ -219,6 +227,45 @@ TEST_F(GameForms, AGameFormThatIsRefusedCostsTheWorldsTurnNothing) {
     EXPECT_EQ(enter(token, another), refused(15001));
     EXPECT_EQ(enter(token, padded), refused(15001));
     EXPECT_EQ(client.form("/game/", {{"select_token", token}, {"player_data", "{\"uid\": 1"}}), refused(15001));
+}
+
+#if defined(__has_feature)
+constexpr bool kUnderAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+
+std::size_t residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    statm >> pages >> pages;
+    return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// A large request, of which the game sends none, leaves what its bytes became in the arenas of the threads
+// that served it: here 32 connections at once, each having held about two mebibytes, after one alone has shown
+// the allocator blocks of that size.
+TEST_F(GameForms, WhatLargeRequestsBecameIsGivenBackOnceTheyEnd) {
+    if (kUnderAddressSanitizer) GTEST_SKIP() << "the sanitizer's allocator keeps memory in its own way";
+    std::string body = "select_token=a+guess&player_data=[0";
+    while (body.size() < (std::size_t{960} << 10)) body += ",0";
+    body += "]";
+    std::atomic<int> answered = 0;
+    const auto post = [this, &body, &answered](int connections) {
+        std::vector<std::jthread> peers;
+        for (int each = 0; each < connections; ++each) {
+            peers.emplace_back([this, &body, &answered] {
+                httplib::Client http("127.0.0.1", listener.port());
+                const auto reply = http.Post("/game/", body, "application/x-www-form-urlencoded");
+                if (reply && JsonValue::parse(reply->body) == refused(15001)) ++answered;
+            });
+        }
+    };
+    post(1);
+    const std::size_t before = residentBytes();
+    post(32);
+    EXPECT_EQ(answered, 33);
+    EXPECT_LT(residentBytes(), before + (std::size_t{16} << 20));
 }
 
 TEST_F(Gateway, AFaultEndsTheBatchAndKeepsTheCallsBeforeIt) {
