@@ -2,11 +2,14 @@
 
 #include <malloc.h>
 
+#include "base/Clock.h"
+
 namespace tarvo::server {
 namespace {
 
 // The allocator's own starting values, which it would otherwise raise as it goes.
 constexpr int kOwnBlockBytes = 128 << 10;
+constexpr double kSecondsBetweenTrims = 1;
 
 }  // namespace
 
@@ -15,8 +18,16 @@ MemoryKeeper::MemoryKeeper() {
     mallopt(M_TRIM_THRESHOLD, kOwnBlockBytes);
 }
 
+void MemoryKeeper::trim() {
+    const double now = Clock::steadySeconds();
+    double last = m_lastTrim;
+    // Of two requests ending at once, one trims.
+    if (now - last < kSecondsBetweenTrims || !m_lastTrim.compare_exchange_strong(last, now)) return;
+    malloc_trim(0);
+}
+
 MemoryKeeper::LargeRequest::~LargeRequest() {
-    if (m_large && --m_keeper.m_largeInHand == 0) malloc_trim(0);
+    if (m_large && --m_keeper.m_largeInHand == 0) m_keeper.trim();
 }
 
 void MemoryKeeper::LargeRequest::measure(std::size_t bytes) {

@@ -15,7 +15,8 @@ public:
     MemoryKeeper();
 
     // Counts each large request while it lives; the last one in hand to end gives back what the arenas hold
-    // free, all through them.
+    // free, all through them, unless that was done a moment ago: a trim holds each arena in turn, and one
+    // after every request of a flood would hold up everyone's.
     class LargeRequest {
     public:
         explicit LargeRequest(MemoryKeeper& keeper) : m_keeper(keeper) {}
@@ -34,7 +35,10 @@ public:
     };
 
 private:
+    void trim();
+
     std::atomic<int> m_largeInHand{0};
+    std::atomic<double> m_lastTrim{-1e9};  // in the clock's steady seconds
 };
 
 }  // namespace tarvo::server
