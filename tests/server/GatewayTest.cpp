@@ -165,7 +165,7 @@ TEST_F(Gateway, ACompressedBatchIsUnpackedNoFurtherThanItsBound) {
 }
 
 // What a text may become is counted before it becomes anything. The guide gives the bounds: 16 values for
-// the envelope, whose game's own has six members, and 2048 for the signed text.
+// the envelope, whose game's own has six members, and 16384 for the signed text.
 TEST_F(Gateway, AnEnvelopeOrABatchOfTooManyValuesIsRefusedWhole) {
     JsonValue envelope = client.envelope(JsonArray(1, kMarch));
     // Members the server does not read are let be, up to the object and fifteen members.
@@ -178,8 +178,8 @@ TEST_F(Gateway, AnEnvelopeOrABatchOfTooManyValuesIsRefusedWhole) {
     const auto withZeros = [this](std::size_t zeros) {
         return client.send(client.envelope(JsonArray(1, JsonArray{"probe.march", 1, JsonArray(zeros, 0)})));
     };
-    EXPECT_EQ(withZeros(2048 - 11)["result"][0]["data"]["result"], 1);
-    EXPECT_EQ(withZeros(2048 - 10), faultOf(Fault::GarbledRequest));
+    EXPECT_EQ(withZeros(16384 - 11)["result"][0]["data"]["result"], 1);
+    EXPECT_EQ(withZeros(16384 - 10), faultOf(Fault::GarbledRequest));
     EXPECT_EQ(paid(), 20);
 }
 
