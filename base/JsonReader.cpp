@@ -37,7 +37,7 @@ std::string withLongNumbersAsDoubles(std::string_view text) {
 }
 
 // Counts the values of a text, stopping as soon as there are more than the budget, and allocates nothing. The
-// count is exact for JSON; what is not JSON the parser refuses after it.
+// count is never short, and exact for JSON without repeated keys; what is not JSON the parser refuses after.
 bool withinBudget(std::string_view text, std::size_t budget, std::string* error) {
     // Whether each open container is an object; one deeper than the parser takes needs no further count.
     std::bitset<kMaxDepth + 2> isObject;
