@@ -1,5 +1,7 @@
 #include <simdjson.h>
 
+#include <algorithm>
+#include <bitset>
 #include <tuple>
 #include <utility>
 
@@ -34,7 +36,60 @@ std::string withLongNumbersAsDoubles(std::string_view text) {
     return result;
 }
 
+// Counts the values of a text, stopping as soon as there are more than the budget, and allocates nothing. The
+// count is never short, and exact for JSON without repeated keys; what is not JSON the parser refuses after.
+bool withinBudget(std::string_view text, std::size_t budget, std::string* error) {
+    // Whether each open container is an object; one deeper than the parser takes needs no further count.
+    std::bitset<kMaxDepth + 2> isObject;
+    std::size_t depth = 0;
+    std::size_t values = 0;
+    bool expectingKey = false;
+    const auto fail = [error](std::string reason) {
+        if (error) *error = std::move(reason);
+        return false;
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        switch (c) {
+            case ' ':
+            case '\t':
+            case '\r':
+            case '\n': continue;
+            case ',': expectingKey = depth > 0 && isObject[depth - 1]; continue;
+            case ':': expectingKey = false; continue;
+            case ']':
+            case '}':
+                if (depth > 0) --depth;
+                continue;
+            case '"':
+                for (++i; i < text.size() && text[i] != '"'; ++i) i += text[i] == '\\' ? 1 : 0;
+                if (expectingKey) {
+                    expectingKey = false;
+                    continue;
+                }
+                break;
+            case '[':
+            case '{':
+                if (depth == isObject.size()) return fail(simdjson::error_message(simdjson::DEPTH_ERROR));
+                isObject[depth++] = c == '{';
+                expectingKey = c == '{';
+                break;
+            default:
+                // A number or a literal, which ends where white space, punctuation or a text begins.
+                i = std::min(text.find_first_of(" \t\r\n,:[]{}\"", i), text.size()) - 1;
+                break;
+        }
+        if (++values > budget) return fail("more than " + std::to_string(budget) + " values");
+    }
+    return true;
+}
+
 }  // namespace
+
+std::optional<JsonValue> JsonValue::parse(std::string_view text, Budget budget, std::string* error) {
+    if (!withinBudget(text, budget.values, error)) return std::nullopt;
+    return parse(text, error);
+}
 
 std::optional<JsonValue> JsonValue::parse(std::string_view text, std::string* error) {
     // Inside a member, so that it may build each value in its place in the tree rather than move it there.

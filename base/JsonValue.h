@@ -1,6 +1,7 @@
 // A JSON value: every reply, request argument, table and the player data is one.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -39,6 +40,13 @@ public:
 
     // Strict JSON of bounded depth. A whole number beyond 32 bits becomes a double.
     static std::optional<JsonValue> parse(std::string_view text, std::string* error = nullptr);
+    // How many values a text may hold, containers and what they hold alike: {"a": [1]} holds three.
+    struct Budget {
+        std::size_t values;
+    };
+    // The same, for text from outside: one holding more values than the budget is refused as it is counted,
+    // before anything is built, so that a text costs about its own size whatever it holds.
+    static std::optional<JsonValue> parse(std::string_view text, Budget budget, std::string* error = nullptr);
     std::string toCompact() const;
     std::string toIndented() const;
 

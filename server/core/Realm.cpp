@@ -16,14 +16,27 @@ std::string storeFile(const ServerOptions& options) {
     return folder + "/tarvo.db";
 }
 
+FileSync syncOf(const ServerOptions& options) {
+    return options.throwaway ? FileSync::Unsynced : FileSync::Synced;
+}
+
 }  // namespace
+
+LoginLookup::LoginLookup(const std::string& path, FileSync sync) : m_database(path, sync) {}
+
+std::optional<int> LoginLookup::uidOf(LoginKind kind, std::string_view key) {
+    const std::string hash = Logins::hashOf(key);
+    const std::lock_guard hold(m_mutex);
+    return Logins(m_database).uidOf(kind, hash);
+}
 
 Realm::Realm(const ServerOptions& serverOptions, Registry registry)
     : options(serverOptions),
       services(std::move(registry)),
       startingPlayer(readJsonObject(startingPlayerFile(options))),
-      database(storeFile(options), options.throwaway ? FileSync::Unsynced : FileSync::Synced),
+      database(storeFile(options), syncOf(options)),
       tables(options.package),
-      dice(options.seed ? *options.seed : std::random_device()()) {}
+      dice(options.seed ? *options.seed : std::random_device()()),
+      logins(storeFile(options), syncOf(options)) {}
 
 }  // namespace tarvo::server

@@ -5,33 +5,48 @@
 #include <string>
 #include <vector>
 
+#include "base/Form.h"
 #include "base/JsonValue.h"
 
 namespace tarvo::server {
 
 class Call;
+class LoginLookup;
 class Player;
 class SecretHashes;
 class World;
 
-// A plain form post. Nothing about its sender has been checked.
+// Empty when it is missing.
+inline std::string fieldOf(const FormMap& fields, const std::string& name) {
+    const auto found = fields.find(name);
+    return found == fields.end() ? std::string() : found->second;
+}
+
+// A plain form post. Nothing about its sender has been checked, but for what its FormCheck has.
 struct FormPost {
     World& world;
     SecretHashes& hashes;  // the slow ones, worked out between runs of the form
     std::string baseUrl;   // this server as the sender reached it, without a closing slash
-    std::map<std::string, std::string> fields;
+    FormMap fields;
+    JsonValue checked;  // what the form's check returned; null for a form without one
 
-    // Empty when it is missing.
-    std::string field(const std::string& name) const {
-        const auto found = fields.find(name);
-        return found == fields.end() ? std::string() : found->second;
-    }
+    std::string field(const std::string& name) const { return fieldOf(fields, name); }
+};
+
+// What a form checks before its turn of the world, with no world held: whatever it refuses costs the other
+// players nothing. A form sees what it returned as FormPost::checked.
+struct FormCheck {
+    LoginLookup& logins;
+    const FormMap& fields;
+
+    std::string field(const std::string& name) const { return fieldOf(fields, name); }
 };
 
 struct Registry {
     // A handler returns the reply's "data", or refuses.
-    std::map<std::string, JsonValue (*)(Call&)> calls;            // by method
-    std::map<std::string, JsonValue (*)(const FormPost&)> forms;  // by path
+    std::map<std::string, JsonValue (*)(Call&)> calls;                  // by method
+    std::map<std::string, JsonValue (*)(const FormPost&)> forms;        // by path
+    std::map<std::string, JsonValue (*)(const FormCheck&)> formChecks;  // by path, for the forms with one
 
     std::vector<void (*)(World&)> onStart;       // each time the server starts
     std::vector<void (*)(Player&)> onNewPlayer;  // adds what the saved player that it was made from lacks

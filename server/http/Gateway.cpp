@@ -109,32 +109,37 @@ bool isListOfCalls(const JsonValue& calls) {
            std::ranges::all_of(calls.asArray(), [](const JsonValue& call) { return call[0].isString(); });
 }
 
-bool isLoggedIn(Realm& realm, const Sender& sender) {
-    World world(realm);
-    return sessionOf(world, sender).has_value();
-}
-
 JsonValue answerEnvelope(Realm& realm, const JsonValue& envelope) {
     if (!envelope["data"].isString()) return faultReply(Fault::GarbledRequest);
+    // Before the text is checked or read, and outside the world's turn, so that a batch without a login costs
+    // the others nothing and the server no more than its envelope. The first call's turn checks it again.
+    const std::string& sid = envelope["sid"].asString();
+    const auto uid = realm.logins.uidOf(LoginKind::Session, sid);
+    if (!uid) return faultReply(Fault::UnknownSession);
     const std::string& text = envelope["data"].asString();
     if (!secretsEqual(envelope["sig"].asString(), batchSignature(text)))
         return faultReply(Fault::WrongSignature);
 
-    const JsonValue data = JsonValue::parse(text).value_or(JsonValue());
+    const JsonValue data = JsonValue::parse(text, {kMaxBatchValues}).value_or(JsonValue());
     if (!isListOfCalls(data[1])) return faultReply(Fault::GarbledRequest);
-    const Sender sender{envelope["sid"].asString(), data[0][0]};
-    const JsonArray& calls = data[1].asArray();
-    if (calls.empty() && !isLoggedIn(realm, sender)) return faultReply(Fault::UnknownSession);
-    return answerCalls(realm, sender, calls);
+    if (data[0][0] != *uid) return faultReply(Fault::UnknownSession);
+    return answerCalls(realm, Sender{sid, data[0][0]}, data[1].asArray());
+}
+
+// The unpacked text is let go once the envelope, which holds its own copy of the signed text, is read.
+JsonValue envelopeOf(std::string_view body, MemoryKeeper::LargeRequest& large) {
+    const std::string text = unwrapBody(body, aesDecrypt, kMaxBatchText).value_or("");
+    large.measure(text.size());
+    if (text.size() > kMaxBatchText) return {};
+    return JsonValue::parse(text, {kMaxEnvelopeValues}).value_or(JsonValue());
 }
 
 }  // namespace
 
 std::string answerBatch(Realm& realm, std::string_view body) {
-    std::string text = unwrapBody(body, aesDecrypt, kMaxBatchText).value_or("");
-    if (text.size() > kMaxBatchText) text.clear();
-    const auto envelope = JsonValue::parse(text);
-    const std::string reply = answerEnvelope(realm, envelope.value_or(JsonValue())).toCompact();
+    MemoryKeeper::LargeRequest large(realm.memory);
+    large.measure(body.size());
+    const std::string reply = answerEnvelope(realm, envelopeOf(body, large)).toCompact();
     const auto packing = reply.size() >= kCompressFromSize ? BodyPacking::Compressed : BodyPacking::Stored;
     return wrapBody(reply, aesEncrypt, packing).value();
 }
@@ -142,14 +147,24 @@ std::string answerBatch(Realm& realm, std::string_view body) {
 std::string answerForm(Realm& realm, const std::string& path, const std::string& baseUrl,
                        std::string_view body) {
     Log::debug("server: {}", path);
+    MemoryKeeper::LargeRequest large(realm.memory);
+    large.measure(body.size());
     const auto form = realm.services.forms.at(path);
     auto fields = decodeForm(body, kMaxFormFields);
     if (!fields) return refusalResponse(path, Refusal{kBadArgument}).toCompact();
+    JsonValue checked;
+    if (const auto check = realm.services.formChecks.find(path); check != realm.services.formChecks.end()) {
+        try {
+            checked = check->second(FormCheck{realm.logins, *fields});
+        } catch (const Refusal& refusal) {
+            return refusalResponse(path, refusal).toCompact();
+        }
+    }
     SecretHashes hashes;
     for (int run = 1;; ++run) {
         try {
             World world(realm);
-            JsonValue data = form(FormPost{world, hashes, baseUrl, *fields});
+            JsonValue data = form(FormPost{world, hashes, baseUrl, *fields, checked});
             world.commit();
             return response(true, std::move(data)).toCompact();
         } catch (const Refusal& refusal) {

@@ -13,6 +13,11 @@ struct Realm;
 // whole, before any of its calls runs. A compressed text is held to the same size once unpacked.
 inline constexpr std::size_t kMaxCallsInBatch = 16;
 inline constexpr std::size_t kMaxBatchText = std::size_t{1} << 20;
+// What the text may become is bounded as well as its bytes, before it becomes anything. The game's envelope is
+// an object of six texts and numbers; its largest call is a merge of every general that the client may hold,
+// 10,000 of them, or a few more values than that.
+inline constexpr std::size_t kMaxEnvelopeValues = 16;
+inline constexpr std::size_t kMaxBatchValues = 16384;
 // The game's largest form has six fields; a form of more is refused whole, before the rest are read.
 inline constexpr std::size_t kMaxFormFields = 32;
 

@@ -4,6 +4,7 @@
 #include "base/Crypto.h"
 #include "server/LocalServer.h"
 #include "server/core/Call.h"
+#include "server/core/Realm.h"
 #include "server/rules/Names.h"
 #include "server/rules/Players.h"
 
@@ -21,6 +22,10 @@ constexpr ErrorCode kNameHasUnfitCharacter{15007};
 constexpr int kHashRounds = 600000;
 constexpr int kThrowawayHashRounds = 10;
 constexpr std::size_t kMaxCredentialSize = 128;
+
+// The account server's record of the player, which comes back with the token: the game's holds a uid and a
+// uuid.
+constexpr std::size_t kMaxPlayerDataValues = 64;
 
 constexpr int kServerId = 1;
 constexpr int kServerRunsSmoothly = 2;
@@ -104,11 +109,21 @@ JsonValue logInThroughChannel(const FormPost& post) {
     return welcome(post, known ? authenticate(post, given, kChannelRejected) : openAccount(post, given));
 }
 
+// Before the turn of the world, so that a form with another's record, or with no token, costs the others
+// nothing.
+JsonValue checkEntry(const FormCheck& check) {
+    const auto uid = check.logins.uidOf(LoginKind::Token, check.field("select_token"));
+    require(uid.has_value(), kLoginExpired);
+    const auto claimed = JsonValue::parse(check.field("player_data"), {kMaxPlayerDataValues});
+    require(claimed && claimed->get("uid") == *uid, kLoginExpired);
+    return *uid;
+}
+
 JsonValue enterGameServer(const FormPost& post) {
     World& world = post.world;
+    // The token may have given way to newer ones since it was checked.
     const auto token = world.logins().find(LoginKind::Token, post.field("select_token"));
-    const auto claimed = JsonValue::parse(post.field("player_data"));
-    require(token && claimed && claimed->get("uid") == token->uid, kLoginExpired);
+    require(token && post.checked == token->uid, kLoginExpired);
 
     world.player(token->uid).hidden["last_server"] = kServerId;
     const std::string updates = post.baseUrl + "/update/";
@@ -127,6 +142,7 @@ void registerAccount(Registry& registry) {
     registry.forms["/login.php"] = logIn;
     registry.forms["/login_melka.php"] = logInThroughChannel;
     registry.forms["/game/"] = enterGameServer;
+    registry.formChecks["/game/"] = checkEntry;
 }
 
 }  // namespace tarvo::server

@@ -43,7 +43,7 @@ std::string Logins::open(LoginKind kind, int uid) {
     std::string key = hexText(secureRandomBytes(kKeySize));
     m_database.run(
         "INSERT INTO logins (kind, hash, uid, heard) SELECT ?, ?, ?, IFNULL(MAX(id), 0) FROM broadcasts",
-        {nameOf(kind), sha256Text(key), uid});
+        {nameOf(kind), hashOf(key), uid});
     m_database.run(
         "DELETE FROM logins WHERE id IN"
         " (SELECT id FROM logins WHERE uid = ? AND kind = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
@@ -52,11 +52,21 @@ std::string Logins::open(LoginKind kind, int uid) {
 }
 
 std::optional<Login> Logins::find(LoginKind kind, std::string_view key) {
-    const JsonValue row =
-        m_database.first("SELECT id, uid, heard, told FROM logins WHERE hash = ? AND kind = ?",
-                         {sha256Text(key), nameOf(kind)});
+    const JsonValue row = m_database.first(
+        "SELECT id, uid, heard, told FROM logins WHERE hash = ? AND kind = ?", {hashOf(key), nameOf(kind)});
     if (row.isNull()) return std::nullopt;
     return Login{row[0].asInt(), row[1].asInt(), row[2].asInt(), storedJson(row[3])};
+}
+
+std::optional<int> Logins::uidOf(LoginKind kind, std::string_view keyHash) {
+    const JsonValue row =
+        m_database.first("SELECT uid FROM logins WHERE hash = ? AND kind = ?", {keyHash, nameOf(kind)});
+    if (row.isNull()) return std::nullopt;
+    return row[0].asInt();
+}
+
+std::string Logins::hashOf(std::string_view key) {
+    return sha256Text(key);
 }
 
 void Logins::save(const Login& login) {

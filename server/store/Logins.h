@@ -37,6 +37,9 @@ public:
     // Returns the new login's key. A player keeps only the latest few logins.
     std::string open(LoginKind kind, int uid);
     std::optional<Login> find(LoginKind kind, std::string_view key);
+    // The player of the login whose key has that hash, which is what the store keeps.
+    std::optional<int> uidOf(LoginKind kind, std::string_view keyHash);
+    static std::string hashOf(std::string_view key);
     void save(const Login& login);
 
 private:

@@ -44,6 +44,45 @@ TEST(JsonValue, RefusesMalformedTextsWithAReason) {
     }
 }
 
+std::size_t valuesIn(const JsonValue& value) {
+    std::size_t count = 1;
+    for (const JsonValue& element : value.asArray()) count += valuesIn(element);
+    for (const auto& [key, member] : value.asObject()) count += valuesIn(member);
+    return count;
+}
+
+// A text is counted before it is parsed: to the value, so that a budget is neither dodged nor refuses the
+// text that fills it.
+TEST(JsonValue, ATextWithinItsBudgetOfValuesIsReadAndOnePastItIsRefused) {
+    const std::pair<const char*, std::size_t> cases[] = {
+        {"7", 1},
+        {" [ ] ", 1},
+        {R"({"a": [1]})", 3},
+        {R"([[],{},"",0,true,null,-1.5e3])", 8},
+        {R"({"a":{"b":{"c":1}},"d":[{"e":2},3]})", 8},
+        // Punctuation inside texts and keys, and escaped quotes, are no values.
+        {R"({"a\",:[{": "]},\"{", "b": "\\"})", 3},
+        {R"([{"k":"v","l":["w",{"m":[]}]},"x"])", 8},
+    };
+    for (const auto& [text, values] : cases) {
+        const auto read = JsonValue::parse(text, JsonValue::Budget{values});
+        ASSERT_TRUE(read) << text;
+        EXPECT_EQ(valuesIn(*read), values) << text;
+        std::string reason;
+        EXPECT_FALSE(JsonValue::parse(text, JsonValue::Budget{values - 1}, &reason)) << text;
+        EXPECT_EQ(reason, "more than " + std::to_string(values - 1) + " values");
+    }
+
+    // A mebibyte of zeros stops at the bound's first value past it, long before it could become a tree.
+    std::string zeros = "[0";
+    while (zeros.size() < (std::size_t{1} << 20)) zeros += ",0";
+    std::string reason;
+    EXPECT_FALSE(JsonValue::parse(zeros + "]", JsonValue::Budget{64}, &reason));
+    EXPECT_EQ(reason, "more than 64 values");
+    EXPECT_FALSE(JsonValue::parse(std::string(100'000, '['), JsonValue::Budget{1'000'000}, &reason));
+    EXPECT_NE(reason, "");
+}
+
 TEST(JsonValue, ReadingNeverInsertsAndWritingDoes) {
     JsonValue value = JsonObject{{"level", "12 stars"}};
     EXPECT_TRUE(std::as_const(value)["user"]["name"][3].isNull());

@@ -1,5 +1,13 @@
 #include "server/http/Gateway.h"
 
+#include <httplib.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <fstream>
+#include <thread>
+#include <vector>
+
 #include "base/BodyContainer.h"
 #include "base/Clock.h"
 #include "base/Crypto.h"
@@ -101,6 +109,24 @@ TEST_F(Gateway, ABatchThatCannotBeTrustedChangesNothing) {
     EXPECT_EQ(paid(), 0);
 }
 
+// A batch is held to its login before its text is read, and outside the world's turn: these are answered
+// while another holds the world, which a turn would wait for past the client's patience.
+TEST_F(Gateway, ABatchWithoutALoginCostsTheWorldsTurnNothing) {
+    TestClient thief(listener.port());
+    thief.enter("thief");
+    thief.uid = client.uid;
+    JsonValue stranger = client.envelope(JsonArray(1, kMarch));
+    stranger["sid"] = "0123";
+    {
+        const World held(realm);
+        EXPECT_EQ(client.send(stranger), faultOf(Fault::UnknownSession));
+        EXPECT_EQ(thief.send(thief.envelope(JsonArray(1, kMarch))), faultOf(Fault::UnknownSession));
+        EXPECT_EQ(thief.send(thief.envelope({})), faultOf(Fault::UnknownSession));
+    }
+    EXPECT_EQ(paid(), 0);
+    EXPECT_EQ(client.send(client.envelope({})), JsonValue(JsonObject{{"result", JsonArray()}}));
+}
+
 TEST_F(Gateway, ABatchPastItsBoundsIsRefusedWholeEvenWhenCompressed) {
     const JsonValue most = client.send(client.envelope(JsonArray(kMaxCallsInBatch, kMarch)));
     EXPECT_EQ(most["result"].asArray().size(), kMaxCallsInBatch);
@@ -136,6 +162,110 @@ TEST_F(Gateway, ACompressedBatchIsUnpackedNoFurtherThanItsBound) {
     EXPECT_GT(inflated, kBound);
     EXPECT_LE(inflated, kBound + kOneStep);
     EXPECT_EQ(paid(), 0);
+}
+
+// What a text may become is counted before it becomes anything. The guide gives the bounds: 16 values for
+// the envelope, whose game's own has six members, and 16384 for the signed text.
+TEST_F(Gateway, AnEnvelopeOrABatchOfTooManyValuesIsRefusedWhole) {
+    JsonValue envelope = client.envelope(JsonArray(1, kMarch));
+    // Members the server does not read are let be, up to the object and fifteen members.
+    for (int pad = 0; envelope.size() < 15; ++pad) envelope["pad " + std::to_string(pad)] = pad;
+    EXPECT_EQ(client.send(envelope)["result"][0]["data"]["result"], 1);
+    envelope["one more"] = 0;
+    EXPECT_EQ(client.send(envelope), faultOf(Fault::GarbledRequest));
+
+    // [[uid, "1", "1.0", ""], [["probe.march", 1, [0, ...]]]] holds eleven values besides the zeros.
+    const auto withZeros = [this](std::size_t zeros) {
+        return client.send(client.envelope(JsonArray(1, JsonArray{"probe.march", 1, JsonArray(zeros, 0)})));
+    };
+    EXPECT_EQ(withZeros(16384 - 11)["result"][0]["data"]["result"], 1);
+    EXPECT_EQ(withZeros(16384 - 10), faultOf(Fault::GarbledRequest));
+    EXPECT_EQ(paid(), 20);
+}
+
+class GameForms : public Gateway {
+protected:
+    GameForms() {
+        const JsonValue account =
+            client.form("/login_melka.php", {{"session_id", "secret of tester"}, {"uid", "tester"}})["data"];
+        token = account["game_server"][0]["select_token"].asString();
+        record = account["player_data"];
+    }
+
+    JsonValue enter(const std::string& withToken, const JsonValue& withRecord) const {
+        return client.form("/game/", {{"select_token", withToken}, {"player_data", withRecord.toIndented()}});
+    }
+
+    std::string token;
+    JsonValue record;  // {"uid", "uuid"}
+};
+
+JsonValue refused(int code) {
+    return JsonObject{{"result", 0}, {"data", code}};
+}
+
+// The account server's record of a player holds a uid and a uuid; the guide gives its bound as 64 values.
+TEST_F(GameForms, APlayerRecordOfTooManyValuesIsRefused) {
+    JsonValue padded = record;
+    padded["pad"] = JsonArray(61, 0);
+    EXPECT_EQ(enter(token, padded), refused(15001));
+    padded["pad"] = JsonArray(60, 0);
+    EXPECT_TRUE(enter(token, padded)["data"]["sid"].isString());
+}
+
+// A form is held to its token, and the record to the token's player, before the form's turn of the world:
+// these are answered while another holds the world, which a turn would wait for past the client's patience.
+TEST_F(GameForms, AGameFormThatIsRefusedCostsTheWorldsTurnNothing) {
+    JsonValue another = record;
+    another["uid"] = client.uid + 1;
+    JsonValue padded = record;
+    padded["pad"] = JsonArray(10'000, 0);
+
+    const World held(realm);
+    EXPECT_EQ(enter("a guess", padded), refused(15001));
+    EXPECT_EQ(enter("a guess", record), refused(15001));
+    EXPECT_EQ(enter(token, another), refused(15001));
+    EXPECT_EQ(enter(token, padded), refused(15001));
+    EXPECT_EQ(client.form("/game/", {{"select_token", token}, {"player_data", "{\"uid\": 1"}}), refused(15001));
+}
+
+#if defined(__has_feature)
+constexpr bool kUnderAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+
+std::size_t residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    statm >> pages >> pages;
+    return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// A large request, of which the game sends none, leaves what its bytes became in the arenas of the threads
+// that served it: here 32 connections at once, each having held about two mebibytes, after one alone has shown
+// the allocator blocks of that size.
+TEST_F(GameForms, WhatLargeRequestsBecameIsGivenBackOnceTheyEnd) {
+    if (kUnderAddressSanitizer) GTEST_SKIP() << "the sanitizer's allocator keeps memory in its own way";
+    std::string body = "select_token=a+guess&player_data=[0";
+    while (body.size() < (std::size_t{960} << 10)) body += ",0";
+    body += "]";
+    std::atomic<int> answered = 0;
+    const auto post = [this, &body, &answered](int connections) {
+        std::vector<std::jthread> peers;
+        for (int each = 0; each < connections; ++each) {
+            peers.emplace_back([this, &body, &answered] {
+                httplib::Client http("127.0.0.1", listener.port());
+                const auto reply = http.Post("/game/", body, "application/x-www-form-urlencoded");
+                if (reply && JsonValue::parse(reply->body) == refused(15001)) ++answered;
+            });
+        }
+    };
+    post(1);
+    const std::size_t before = residentBytes();
+    post(32);
+    EXPECT_EQ(answered, 33);
+    EXPECT_LT(residentBytes(), before + (std::size_t{16} << 20));
 }
 
 TEST_F(Gateway, AFaultEndsTheBatchAndKeepsTheCallsBeforeIt) {
