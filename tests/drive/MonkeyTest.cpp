@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "Classes/Constants/LayerId.h"
+#include "Classes/Constants/TutorialKey.h"
 #include "Classes/Scenes/MainLayer/MainBottom.h"
 #include "Classes/Scenes/Samuri/SamuriList.h"
 #include "Classes/Utilites/DatModule.h"
@@ -179,14 +180,15 @@ TEST_F(MonkeyAtTheTutorial, ADragStepWithNoGeneralToPlaceIsADeadEndNamedBySeed) 
     EXPECT_THAT(failure, HasSubstr("at gesture 50 of --seed 1"));
 }
 
-TEST_F(MonkeyAtTheTutorial, ADrawThatCannotBePaidIsADeadEndThoughTheGuideHidesBetween) {
+// The game leaves a draw that cannot be paid for later, so the watch, which keeps its count while the guide
+// hides after the refusal, has no dead end to find there.
+TEST_F(MonkeyAtTheTutorial, ADrawThatCannotBePaidIsLeftForLaterAndNoDeadEnd) {
     followTo(TutorialStep::FirstDraw);
     server().editPlayer(uid(), impoverish);
     impoverish(client());
     Monkey monkey(*this, Monkey::Network::Sound);
-    EXPECT_THAT(
-        failureOf(monkey, 3000),
-        HasSubstr("a tutorial step that cannot be done, step 6 (kTutorialStepForceActionLotteryCard)"));
+    EXPECT_EQ(failureOf(monkey, 3000), "");
+    EXPECT_EQ(client()["tutorial"][TutorialKey::SelectShop], 1);
 }
 
 }  // namespace
