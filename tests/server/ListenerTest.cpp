@@ -1,6 +1,5 @@
-#include "server/http/Listener.h"
+#include "server/http/Connections.h"
 
-#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -19,6 +18,7 @@
 #include "base/BodyContainer.h"
 #include "base/Crypto.h"
 #include "tests/server/ServerTest.h"
+#include "tests/support/system/Sockets.h"
 
 namespace tarvo::server {
 namespace {
@@ -27,7 +27,7 @@ using SteadyClock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 // Far above what any exchange on loopback takes, and well below the deadline.
-constexpr auto kPromptly = Listener::kRequestDeadline / 2;
+constexpr auto kPromptly = Connections::kRequestDeadline / 2;
 // What the server may take past the deadline to drop a connection.
 constexpr auto kGrace = std::chrono::seconds(5);
 // The bounds, written out so that widening one fails its test.
@@ -43,17 +43,13 @@ public:
     // A stingy peer takes small segments into a small buffer, so the server can send it little before it must
     // wait for the peer to read.
     explicit Peer(int port, bool stingy = false)
-        : m_socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-        if (stingy) {
-            constexpr int kSmall = 1024;
-            setsockopt(m_socket, SOL_SOCKET, SO_RCVBUF, &kSmall, sizeof kSmall);
-            setsockopt(m_socket, IPPROTO_TCP, TCP_MAXSEG, &kSmall, sizeof kSmall);
-        }
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<std::uint16_t>(port));
-        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-        EXPECT_EQ(::connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        : m_socket(connectToLoopback(port, 0, [stingy](int socket) {
+              if (!stingy) return;
+              constexpr int kSmall = 1024;
+              setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &kSmall, sizeof kSmall);
+              setsockopt(socket, IPPROTO_TCP, TCP_MAXSEG, &kSmall, sizeof kSmall);
+          })) {
+        EXPECT_GE(m_socket, 0);
     }
     Peer(const Peer&) = delete;
     Peer& operator=(const Peer&) = delete;
@@ -65,10 +61,7 @@ public:
     }
 
     // The server keeps the connection and has said nothing on it.
-    bool heldSilently() const {
-        char byte = 0;
-        return ::recv(m_socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) < 0 && errno == EAGAIN;
-    }
+    bool heldSilently() const { return tarvo::heldSilently(m_socket); }
 
     // What the server said before it closed the connection; nothing if it still holds it at `until`.
     std::optional<std::string> saidBeforeClosing(SteadyClock::time_point until) const {
@@ -140,7 +133,7 @@ struct SlowCrowd {
             silent.emplace_back(std::make_unique<Peer>(port));
         }
         trickler = std::thread([this] {
-            const auto until = opened + Listener::kRequestDeadline + kGrace;
+            const auto until = opened + Connections::kRequestDeadline + kGrace;
             while (!stopping && SteadyClock::now() < until) {
                 for (auto* kind : {&lines, &heads, &bodies}) {
                     for (auto& peer : *kind) peer->send("x");
@@ -183,7 +176,7 @@ TEST_F(Listening, SlowConnectionsHoldUpNoOtherPlayerAndAreDroppedAtTheDeadline) 
 
     // Those that began a request, even half a first line, are told it came too late; a connection that sent
     // nothing is closed.
-    const auto until = crowd.opened + Listener::kRequestDeadline + kGrace;
+    const auto until = crowd.opened + Connections::kRequestDeadline + kGrace;
     EXPECT_TRUE(crowd.all([until, &crowd](const Peer& peer) {
         const auto said = peer.saidBeforeClosing(until);
         return said && (crowd.isSilent(peer) ? said->empty() : said->starts_with("HTTP/1.1 408"));
@@ -196,11 +189,11 @@ TEST_F(Listening, ARequestMustArriveWholeByTheDeadline) {
     Peer justUnder(server.port());
     Peer justPast(server.port());
     const auto start = SteadyClock::now();
-    std::thread late([&] { trickle(justPast, whole, Listener::kRequestDeadline + margin); });
-    EXPECT_TRUE(trickle(justUnder, whole, Listener::kRequestDeadline - margin));
-    EXPECT_TRUE(answered(justUnder.saidBeforeClosing(start + Listener::kRequestDeadline + kGrace)));
+    std::thread late([&] { trickle(justPast, whole, Connections::kRequestDeadline + margin); });
+    EXPECT_TRUE(trickle(justUnder, whole, Connections::kRequestDeadline - margin));
+    EXPECT_TRUE(answered(justUnder.saidBeforeClosing(start + Connections::kRequestDeadline + kGrace)));
 
-    const auto said = justPast.saidBeforeClosing(start + Listener::kRequestDeadline + kGrace);
+    const auto said = justPast.saidBeforeClosing(start + Connections::kRequestDeadline + kGrace);
     late.join();
     ASSERT_TRUE(said.has_value());
     EXPECT_TRUE(said->starts_with("HTTP/1.1 408")) << *said;
@@ -208,7 +201,7 @@ TEST_F(Listening, ARequestMustArriveWholeByTheDeadline) {
 }
 
 TEST_F(Listening, ARequestIsHeldToItsBytesOnAnyPath) {
-    for (const std::size_t size : {Listener::kMaxRequestBytes, Listener::kMaxRequestBytes + 1}) {
+    for (const std::size_t size : {Connections::kMaxRequestBytes, Connections::kMaxRequestBytes + 1}) {
         const std::string head = "POST /x HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1234567\r\n\r\n";
         const std::string length = std::to_string(size - head.size());
         ASSERT_EQ(length.size(), 7u);
@@ -220,7 +213,7 @@ TEST_F(Listening, ARequestIsHeldToItsBytesOnAnyPath) {
         const auto said = peer.saidBeforeClosing(SteadyClock::now() + kPromptly);
         ASSERT_TRUE(said.has_value()) << size;
         // A path that no route takes still has its body read, and no further than the bound.
-        EXPECT_TRUE(said->starts_with(size == Listener::kMaxRequestBytes ? "HTTP/1.1 404" : "HTTP/1.1 400"))
+        EXPECT_TRUE(said->starts_with(size == Connections::kMaxRequestBytes ? "HTTP/1.1 404" : "HTTP/1.1 400"))
             << size << " " << said->substr(0, 40);
     }
 }
@@ -366,13 +359,7 @@ TEST_F(Listening, ACrowdThatReopensWhatIsDroppedLocksNoPlayerOut) {
     // Holds its connections open, sends nothing, and opens another as soon as one is dropped.
     std::thread crowd([&] {
         const auto open = [port = server.port()] {
-            const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-            sockaddr_in address{};
-            address.sin_family = AF_INET;
-            address.sin_port = htons(static_cast<std::uint16_t>(port));
-            inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-            ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
-            return pollfd{socket, POLLIN, 0};
+            return pollfd{connectToLoopback(port, SOCK_NONBLOCK), POLLIN, 0};
         };
         std::vector<pollfd> peers(kCrowd);
         std::ranges::generate(peers, open);
