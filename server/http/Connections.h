@@ -2,6 +2,7 @@
 // and to its bounds, however slowly its bytes come, and the one that has waited longest makes room when full.
 #pragma once
 
+#include <pthread.h>
 #include <sys/types.h>
 
 #include <atomic>
@@ -15,7 +16,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 namespace tarvo::server {
@@ -28,13 +28,13 @@ struct HttpRefusal {
 };
 
 inline constexpr HttpRefusal kBusyRefusal{503, "Service Unavailable", "the server is busy\n"};
-inline constexpr HttpRefusal kLateRefusal{408, "Request Timeout", "the request did not arrive whole in time\n"};
+inline constexpr HttpRefusal kLateRefusal{408, "Request Timeout",
+                                          "the request did not arrive whole in time\n"};
 inline constexpr HttpRefusal kHeadRefusal{431, "Request Header Fields Too Large",
                                           "the request's head is too large\n"};
 inline constexpr HttpRefusal kBadRefusal{400, "Bad Request", "refused with 400\n"};
-
-// The refusal as a whole reply, for a connection that the library does not answer.
-std::string replyFor(const HttpRefusal& refusal);
+inline constexpr HttpRefusal kRangesRefusal{416, "Range Not Satisfiable",
+                                            "a request may ask for one range at most\n"};
 
 // One connection in hand. Its request is read against one deadline and held to a size, its head to a size
 // and a count of lines; the deadline runs on the real clock, as the kernel's time-outs do. Until its request
@@ -62,6 +62,7 @@ public:
     ssize_t write(const char* bytes, std::size_t size);
     // Sends all of `bytes`, or as much as the peer takes in time.
     void writeAll(std::string_view bytes);
+    bool answered() const { return m_written; }
 
     // Why the request could not be read, when that was not the request's own fault.
     std::optional<HttpRefusal> refusal() const;
@@ -86,8 +87,11 @@ private:
     std::size_t m_headBytes = 0;
     std::size_t m_headLines = 0;
     std::size_t m_lineBytes = 0;
+    // The start of the head's line being read, as far as it is needed to tell a `Range` line.
+    std::string m_lineStart;
     bool m_headEnded = false;
     bool m_headTooLarge = false;
+    bool m_rangeTooLong = false;
     bool m_written = false;
     mutable bool m_late = false;
     mutable bool m_stopped = false;
@@ -107,6 +111,9 @@ public:
     static constexpr std::size_t kMaxHeadLines = 64;
     // What a request may send in all, on every path: the largest body that a route takes and a head.
     static constexpr std::size_t kMaxRequestBytes = (1 << 20) + (64 << 10);
+    // A `Range` line of the head, in bytes. One range takes at most 52; the library matches the line with a
+    // pattern whose stack grows with its length, to megabytes for the 8 KiB that a line may have.
+    static constexpr std::size_t kMaxRangeLineBytes = 128;
     // Connections served at once. One more drops the connection that has waited longest without a whole
     // request, and is refused as busy only when every connection has sent one. The game keeps a few open.
     static constexpr std::size_t kMaxConnections = 128;
@@ -118,17 +125,21 @@ public:
     // Stops.
     ~Connections();
 
-    // Takes the socket and closes it once served. When full, the connection that has waited longest without a
-    // whole request makes room: its thread ends it at once and takes this one, so the threads never pass the
-    // cap. When full of whole requests, or once stopped, the newcomer is answered as busy and closed.
-    void admit(int socket);
+    // Takes the socket and closes it once served. When full, or when no thread can be had, the connection
+    // that has waited longest without a whole request makes room: its thread ends it at once and takes this
+    // one, so the threads never pass the cap. When none can, or once stopped, the newcomer is answered as
+    // busy and closed. Fails no other connection, whatever fails here.
+    void admit(int socket) noexcept;
     // Ends every request that is still arriving, lets those in hand finish and joins the threads.
     void stop();
 
 private:
+    static void* run(void* connections);
     bool take(int socket);
+    bool startThread();
     bool dropLongestWaiting();
     void work();
+    void serve(Connection& connection) noexcept;
 
     Serve m_serve;
     int m_stop;
@@ -137,10 +148,12 @@ private:
     std::deque<int> m_waiting;
     // In the order they were taken up, so the first still arriving is the one that has waited longest.
     std::list<Connection> m_serving;
-    std::vector<std::thread> m_threads;
+    std::vector<pthread_t> m_threads;
     // Connections in hand that were dropped and whose threads have yet to end them.
     std::size_t m_dropped = 0;
     std::size_t m_idle = 0;
+    // How many threads there were when one more could last not be had.
+    std::size_t m_threadsWhenRefused = static_cast<std::size_t>(-1);
     bool m_stopping = false;
 };
 

@@ -26,7 +26,6 @@ constexpr std::size_t kMaxRanges = 1;
 constexpr int kBadRequest = 400;
 constexpr int kInternalError = 500;
 constexpr HttpRefusal kEncodedRefusal{415, "Unsupported Media Type", "a request's body may not be encoded\n"};
-constexpr HttpRefusal kRangesRefusal{416, "Range Not Satisfiable", "a request may ask for one range at most\n"};
 
 using Answer = std::function<std::string(const httplib::Request&, std::string_view body)>;
 
@@ -74,6 +73,14 @@ private:
 // The connection that this thread serves, for the handlers to tell a late, dropped or oversized request from
 // a bad one, and to mark a request whole.
 thread_local LibraryStream* tServed = nullptr;
+
+// Names the stream this thread serves for as long as it lives, also when serving it fails.
+struct ServedHere {
+    explicit ServedHere(LibraryStream& stream) { tServed = &stream; }
+    ~ServedHere() { tServed = nullptr; }
+    ServedHere(const ServedHere&) = delete;
+    ServedHere& operator=(const ServedHere&) = delete;
+};
 
 // Marks the request of this thread's connection whole, or answers it as busy if the connection was dropped
 // first; false then.
@@ -151,12 +158,21 @@ public:
         set_pre_routing_handler(screen);
         // The library refuses a request that it could not read as a bad one, and without a word.
         set_error_handler([](const httplib::Request&, httplib::Response& response) {
-            const auto refusal = tServed ? tServed->connection().refusal() : std::nullopt;
-            if (response.status == kBadRequest && refusal) {
-                refuse(response, *refusal);
-            } else if (response.body.empty()) {
-                response.set_content(fmt::format("refused with {}\n", response.status), "text/plain");
+            try {
+                const auto refusal = tServed ? tServed->connection().refusal() : std::nullopt;
+                if (response.status == kBadRequest && refusal) {
+                    refuse(response, *refusal);
+                } else if (response.body.empty()) {
+                    response.set_content(fmt::format("refused with {}\n", response.status), "text/plain");
+                }
+            } catch (const std::bad_alloc&) {
+                // Without the memory for its words, the refusal goes out with its status alone.
+                response.body.clear();
             }
+        });
+        // A handler that throws fails its request alone, and tells the peer nothing of why.
+        set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
+            response.status = kInternalError;
         });
     }
 
@@ -174,7 +190,7 @@ private:
 
     void serve(Connection& connection) {
         LibraryStream stream(connection);
-        tServed = &stream;
+        const ServedHere served(stream);
         bool closedByPeer = false;
         // A reply of many ranges is refused before it is built; the ranges are set aside so that the refusal
         // itself is not cut into them.
@@ -182,7 +198,6 @@ private:
             stream.rangesAsked = request.ranges.size();
             if (request.ranges.size() > kMaxRanges) request.ranges.clear();
         });
-        tServed = nullptr;
     }
 
     Connections m_connections;

@@ -4,12 +4,15 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -18,6 +21,7 @@
 #include "base/BodyContainer.h"
 #include "base/Crypto.h"
 #include "tests/server/ServerTest.h"
+#include "tests/support/system/Programs.h"
 #include "tests/support/system/Sockets.h"
 
 namespace tarvo::server {
@@ -213,7 +217,8 @@ TEST_F(Listening, ARequestIsHeldToItsBytesOnAnyPath) {
         const auto said = peer.saidBeforeClosing(SteadyClock::now() + kPromptly);
         ASSERT_TRUE(said.has_value()) << size;
         // A path that no route takes still has its body read, and no further than the bound.
-        EXPECT_TRUE(said->starts_with(size == Connections::kMaxRequestBytes ? "HTTP/1.1 404" : "HTTP/1.1 400"))
+        EXPECT_TRUE(
+            said->starts_with(size == Connections::kMaxRequestBytes ? "HTTP/1.1 404" : "HTTP/1.1 400"))
             << size << " " << said->substr(0, 40);
     }
 }
@@ -305,6 +310,19 @@ TEST_F(Listening, AFileIsServedWholeOrInOneRange) {
     const std::string part = get("Range: bytes=10-19\r\n");
     EXPECT_TRUE(part.starts_with("HTTP/1.1 206")) << part.substr(0, 40);
     EXPECT_TRUE(part.ends_with("\r\n\r\n" + file.substr(10, 10))) << part;
+
+    // One range, its line padded to just under and just past the bound with zeros before its last byte.
+    for (const std::size_t line : {128, 129}) {
+        const std::string range = "Range: bytes=10-" + std::string(line - 18, '0') + "19";
+        ASSERT_EQ(range.size(), line);
+        const std::string said = get(range + "\r\n");
+        if (line == 128) {
+            EXPECT_TRUE(said.ends_with("\r\n\r\n" + file.substr(10, 10))) << said.substr(0, 40);
+        } else {
+            EXPECT_TRUE(said.starts_with("HTTP/1.1 416")) << said.substr(0, 40);
+            EXPECT_TRUE(said.ends_with("\r\n\r\na request may ask for one range at most\n")) << said;
+        }
+    }
 
     std::string many = "Range: bytes=0-";
     for (int range = 1; range < 1000; ++range) many += ",0-";
@@ -408,6 +426,103 @@ TEST_F(Listening, AServerStopsPromptlyWithSlowConnectionsOpen) {
     EXPECT_TRUE(crowd.all(
         [](const Peer& peer) { return peer.saidBeforeClosing(SteadyClock::now() + kGrace).has_value(); }));
 }
+
+// tarvo-server in a process of its own, for what a limit of that process does to it.
+class ServerProcess {
+public:
+    explicit ServerProcess(const TempFolder& home)
+        : m_program({buildPath("bin/tarvo-server"), "--port", "0", "--home", home.path()}) {
+        // Its first line names the router.
+        const auto until = SteadyClock::now() + kGrace;
+        while (m_program.output().find('\n') == std::string::npos && SteadyClock::now() < until)
+            std::this_thread::sleep_for(milliseconds(10));
+        EXPECT_EQ(std::sscanf(m_program.output().c_str(), "http://127.0.0.1:%d/router.php", &port), 1);
+    }
+
+    // From now on its address space may grow to `bytes`, and no further.
+    void limitAddressSpace(std::size_t bytes) {
+        // The soft limit alone, so that it may be raised again.
+        rlimit limit{};
+        ASSERT_EQ(::prlimit(m_program.pid(), RLIMIT_AS, nullptr, &limit), 0);
+        limit.rlim_cur = bytes;
+        ASSERT_EQ(::prlimit(m_program.pid(), RLIMIT_AS, &limit, nullptr), 0) << std::strerror(errno);
+    }
+
+    // In bytes, as the kernel counts it.
+    std::size_t addressSpace() const {
+        std::ifstream status(fmt::format("/proc/{}/status", m_program.pid()));
+        std::string line;
+        while (std::getline(status, line)) {
+            if (line.starts_with("VmSize:")) return std::stoul(line.substr(7)) << 10;
+        }
+        ADD_FAILURE() << "no size for the server";
+        return 0;
+    }
+
+    // Whether a player's form is answered in time; else what the server said.
+    testing::AssertionResult answersAForm() const {
+        constexpr std::string_view kForm =
+            "POST /router.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+            "application/x-www-form-urlencoded\r\nContent-Length: 3\r\n\r\na=1";
+        Peer player(port);
+        const auto said =
+            player.send(kForm) ? player.saidBeforeClosing(SteadyClock::now() + kPromptly) : std::nullopt;
+        if (said && said->starts_with("HTTP/1.1 200") && said->ends_with("\"result\":1}"))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << said.value_or("no reply in time").substr(0, 200);
+    }
+
+    int port = 0;
+
+private:
+    RunningProgram m_program;
+};
+
+#ifndef __SANITIZE_ADDRESS__
+TEST(LimitedServer, HoldsEveryConnectionInAFewHundredMegabytes) {
+    constexpr std::size_t kLimit = std::size_t{512} << 20;
+    const TempFolder home;
+    ServerProcess server(home);
+    server.limitAddressSpace(kLimit);
+    std::vector<std::unique_ptr<Peer>> idle;
+    while (idle.size() + 1 < kConnections) idle.push_back(std::make_unique<Peer>(server.port));
+    // Taken up after every idle one.
+    EXPECT_TRUE(server.answersAForm());
+    for (std::size_t peer = 0; peer < idle.size(); ++peer) EXPECT_TRUE(idle[peer]->heldSilently()) << peer;
+    EXPECT_LT(server.addressSpace(), kLimit);
+}
+
+TEST(LimitedServer, WhenNoThreadCanBeHadTheConnectionThatWaitedLongestMakesRoom) {
+    // Room for a few dozen connections' threads, where the cap would allow more than twice as many.
+    constexpr std::size_t kRoom = std::size_t{16} << 20;
+    constexpr std::size_t kIdle = 64;
+    const TempFolder home;
+    ServerProcess server(home);
+    {
+        // Threads enough to have made every malloc arena that the server allows, as a server that has run for
+        // a while has: a thread that could make none would take a page of its own for every allocation.
+        std::vector<std::unique_ptr<Peer>> first;
+        while (first.size() < 8) first.push_back(std::make_unique<Peer>(server.port));
+        ASSERT_TRUE(server.answersAForm());
+    }
+    server.limitAddressSpace(server.addressSpace() + kRoom);
+    std::vector<std::unique_ptr<Peer>> idle;
+    while (idle.size() < kIdle) {
+        idle.push_back(std::make_unique<Peer>(server.port));
+        // Taken up in the order they came.
+        if (idle.size() == 1) std::this_thread::sleep_for(milliseconds(50));
+    }
+    const auto dropped = idle.front()->saidBeforeClosing(SteadyClock::now() + kPromptly);
+    ASSERT_TRUE(dropped.has_value());
+    EXPECT_TRUE(dropped->starts_with("HTTP/1.1 503")) << *dropped;
+    EXPECT_TRUE(dropped->ends_with("the server is busy\n")) << *dropped;
+
+    // With its room spent on threads, what a request needs besides may have been lacking; that failed those
+    // requests alone.
+    server.limitAddressSpace(server.addressSpace() + kRoom);
+    EXPECT_TRUE(server.answersAForm());
+}
+#endif
 
 }  // namespace
 }  // namespace tarvo::server
