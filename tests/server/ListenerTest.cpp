@@ -38,6 +38,8 @@ constexpr auto kGrace = std::chrono::seconds(5);
 constexpr std::size_t kHeadBytes = 32 << 10;
 constexpr std::size_t kHeadLines = 64;
 constexpr std::size_t kConnections = 128;
+constexpr std::size_t kBodyBytes = std::size_t{1} << 20;
+constexpr std::size_t kRequestBytes = (std::size_t{1} << 20) + (std::size_t{64} << 10);
 constexpr int kSlowOfEachKind = 16;
 constexpr auto kTrickleEvery = milliseconds(100);
 
@@ -204,22 +206,34 @@ TEST_F(Listening, ARequestMustArriveWholeByTheDeadline) {
     EXPECT_TRUE(said->ends_with("the request did not arrive whole in time\n")) << *said;
 }
 
-TEST_F(Listening, ARequestIsHeldToItsBytesOnAnyPath) {
-    for (const std::size_t size : {Connections::kMaxRequestBytes, Connections::kMaxRequestBytes + 1}) {
-        const std::string head = "POST /x HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1234567\r\n\r\n";
-        const std::string length = std::to_string(size - head.size());
-        ASSERT_EQ(length.size(), 7u);
-        const std::string whole =
-            head.substr(0, head.find("1234567")) + length + "\r\n\r\n" + std::string(size - head.size(), 'a');
-        ASSERT_EQ(whole.size(), size);
+TEST_F(Listening, ARequestIsHeldToItsBytesOnAnyPathAndABodyToItsOwn) {
+    struct Case {
+        const char* path;
+        std::size_t size;  // of the request in all, or of its body on a route
+        const char* reply;
+    };
+    for (const auto& [path, size, reply] : {
+             // A path that no route takes still has its body read, and no further than the bound.
+             Case{"/x", kRequestBytes, "HTTP/1.1 404"},
+             Case{"/x", kRequestBytes + 1, "HTTP/1.1 400"},
+             // The gateway takes the body, finds it garbled and says so in a reply of its own.
+             Case{"/game/gateway.php", kBodyBytes, "HTTP/1.1 200"},
+             Case{"/game/gateway.php", kBodyBytes + 1, "HTTP/1.1 400"},
+         }) {
+        const bool onRoute = std::string_view(path) != "/x";
+        const auto headFor = [path](std::size_t bodySize) {
+            return fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n", path,
+                               bodySize);
+        };
+        // The head's length depends on the body's by a digit at most; both are at least a million.
+        const std::size_t bodySize = onRoute ? size : size - headFor(size).size();
+        const std::string whole = headFor(bodySize) + std::string(bodySize, 'a');
+        ASSERT_EQ(onRoute ? bodySize : whole.size(), size);
         Peer peer(server.port());
         ASSERT_TRUE(peer.send(whole));
         const auto said = peer.saidBeforeClosing(SteadyClock::now() + kPromptly);
-        ASSERT_TRUE(said.has_value()) << size;
-        // A path that no route takes still has its body read, and no further than the bound.
-        EXPECT_TRUE(
-            said->starts_with(size == Connections::kMaxRequestBytes ? "HTTP/1.1 404" : "HTTP/1.1 400"))
-            << size << " " << said->substr(0, 40);
+        ASSERT_TRUE(said.has_value()) << path << " " << size;
+        EXPECT_TRUE(said->starts_with(reply)) << path << " " << size << " " << said->substr(0, 40);
     }
 }
 
