@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -41,6 +42,8 @@ constexpr std::size_t kConnections = 128;
 constexpr std::size_t kBodyBytes = std::size_t{1} << 20;
 constexpr std::size_t kRequestBytes = (std::size_t{1} << 20) + (std::size_t{64} << 10);
 constexpr int kSlowOfEachKind = 16;
+// Far longer than anything awaited on loopback takes, under the slowest of builds.
+constexpr auto kPatience = std::chrono::seconds(60);
 constexpr auto kTrickleEvery = milliseconds(100);
 
 // A raw connection, for the clients that the game would never be.
@@ -68,6 +71,11 @@ public:
 
     // The server keeps the connection and has said nothing on it.
     bool heldSilently() const { return tarvo::heldSilently(m_socket); }
+    // The server has begun to say something, or closed the connection.
+    bool heardAnything() const {
+        char byte = 0;
+        return ::recv(m_socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) >= 0;
+    }
 
     // What the server said before it closed the connection; nothing if it still holds it at `until`.
     std::optional<std::string> saidBeforeClosing(SteadyClock::time_point until) const {
@@ -90,6 +98,27 @@ private:
 
 class Listening : public ServerTest {
 protected:
+    // Waits for `done`, far longer than it ever takes; false if it never came.
+    template <class Done>
+    static bool eventually(Done done) {
+        const auto until = SteadyClock::now() + kPatience;
+        while (!done()) {
+            if (SteadyClock::now() > until) return false;
+            std::this_thread::sleep_for(milliseconds(5));
+        }
+        return true;
+    }
+
+    // A newcomer, asking for what needs no turn of the world, is told that the server is busy.
+    void expectRefusedAsBusy() const {
+        Peer refused(server.port());
+        ASSERT_TRUE(refused.send("GET /update/manifest.json HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+        const auto said = refused.saidBeforeClosing(SteadyClock::now() + kPromptly);
+        ASSERT_TRUE(said.has_value());
+        EXPECT_TRUE(said->starts_with("HTTP/1.1 503")) << said->substr(0, 40);
+        EXPECT_TRUE(said->ends_with("the server is busy\n")) << said->substr(0, 40);
+    }
+
     // A whole gateway request for one call, as the game would send it.
     std::string request(const std::string& method) const {
         const std::string body =
@@ -366,19 +395,47 @@ TEST_F(Listening, WhenFullTheConnectionThatWaitedLongestMakesRoom) {
     for (std::size_t peer = 1; peer < idle.size(); ++peer) EXPECT_TRUE(idle[peer]->heldSilently()) << peer;
 }
 
-TEST_F(Listening, WhenFullOfWholeRequestsAConnectionIsRefusedAsBusy) {
+TEST_F(Listening, WhenFullOfFilesBeingSentAConnectionIsRefusedAsBusy) {
     // Each asks for a file and reads none of it, so the server still holds every one, its request whole.
     std::vector<std::unique_ptr<Peer>> stalled;
     while (stalled.size() < kConnections) {
         auto& peer = stalled.emplace_back(std::make_unique<Peer>(server.port(), true));
         ASSERT_TRUE(peer->send("GET /update/background/gorge_far.png HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
     }
-    std::this_thread::sleep_for(milliseconds(200));
-    Peer refused(server.port());
-    const auto said = refused.saidBeforeClosing(SteadyClock::now() + kPromptly);
-    ASSERT_TRUE(said.has_value());
-    EXPECT_TRUE(said->starts_with("HTTP/1.1 503")) << *said;
-    EXPECT_TRUE(said->ends_with("the server is busy\n")) << *said;
+    // A reply begun is a request whole.
+    ASSERT_TRUE(eventually([&stalled] { return std::ranges::all_of(stalled, &Peer::heardAnything); }));
+    expectRefusedAsBusy();
+}
+
+TEST_F(Listening, WhenFullOfFormsWaitingForTheirTurnAConnectionIsRefusedAsBusy) {
+    // The world's turn is held while every form arrives whole and waits for it.
+    std::promise<void> release;
+    std::atomic<bool> holding = false;
+    std::thread holder([&] {
+        server.actAs(client.uid, [&](Call&) {
+            holding = true;
+            release.get_future().wait();
+        });
+    });
+    struct LetGo {
+        std::promise<void>& release;
+        std::thread& holder;
+        ~LetGo() {
+            release.set_value();
+            holder.join();
+        }
+    } letGoAtTheEnd{release, holder};
+    ASSERT_TRUE(eventually([&holding] { return holding.load(); }));
+
+    constexpr std::string_view kForm =
+        "POST /router.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+        "Content-Length: 3\r\n\r\na=1";
+    std::vector<std::unique_ptr<Peer>> waiting;
+    while (waiting.size() < kConnections) {
+        ASSERT_TRUE(waiting.emplace_back(std::make_unique<Peer>(server.port()))->send(kForm));
+    }
+    ASSERT_TRUE(eventually([this] { return server.callsWaiting() == kConnections; }));
+    expectRefusedAsBusy();
 }
 
 TEST_F(Listening, ACrowdThatReopensWhatIsDroppedLocksNoPlayerOut) {
