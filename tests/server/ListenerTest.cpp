@@ -549,7 +549,16 @@ private:
     RunningProgram m_program;
 };
 
-#ifndef __SANITIZE_ADDRESS__
+#if defined(__SANITIZE_ADDRESS__)
+#define TARVO_SANITIZED
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TARVO_SANITIZED
+#endif
+#endif
+
+// The sanitizers reserve terabytes of address space before the program runs.
+#ifndef TARVO_SANITIZED
 TEST(LimitedServer, HoldsEveryConnectionInAFewHundredMegabytes) {
     constexpr std::size_t kLimit = std::size_t{512} << 20;
     const TempFolder home;
