@@ -228,7 +228,7 @@ void Connections::stop() {
         if (!m_stopping) {
             m_stopping = true;
             const std::uint64_t one = 1;
-            if (::write(m_stop, &one, sizeof one) < 0) Log::warning("server: cannot wake the connections");
+            if (::write(m_stop, &one, sizeof one) < 0) warn("server: cannot wake the connections");
         }
         for (const int socket : m_waiting) ::close(socket);
         m_waiting.clear();
