@@ -250,8 +250,8 @@ TEST_F(Listening, ARequestIsHeldToItsBytesOnAnyPathAndABodyToItsOwn) {
              Case{"/game/gateway.php", kBodyBytes + 1, "HTTP/1.1 400"},
          }) {
         const bool onRoute = std::string_view(path) != "/x";
-        const auto headFor = [path](std::size_t bodySize) {
-            return fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n", path,
+        const auto headFor = [route = path](std::size_t bodySize) {
+            return fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n", route,
                                bodySize);
         };
         // The head's length depends on the body's by a digit at most; both are at least a million.
