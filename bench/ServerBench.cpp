@@ -1,15 +1,14 @@
 // A player's call while slow connections are open on the server: they must not make it wait.
-#include <arpa/inet.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <vector>
 
 #include "bench/Figure.h"
 #include "server/LocalServer.h"
 #include "tests/server/TestClient.h"
 #include "tests/support/system/Programs.h"
+#include "tests/support/system/Sockets.h"
 #include "tests/support/system/TempFolder.h"
 
 namespace tarvo::bench {
@@ -24,22 +23,13 @@ constexpr const char* kSlowStarts[] = {
 };
 
 int openSlow(int port, std::string_view start) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+    const int socket = connectToLoopback(port);
+    if (socket >= 0 &&
         ::send(socket, start.data(), start.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(start.size())) {
         ::close(socket);
         return -1;
     }
     return socket;
-}
-
-bool heldSilently(int socket) {
-    char byte = 0;
-    return ::recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) < 0 && errno == EAGAIN;
 }
 
 template <int slowConnections>

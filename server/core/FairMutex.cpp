@@ -27,4 +27,9 @@ void FairMutex::unlock() {
     next->turn.notify_one();
 }
 
+std::size_t FairMutex::waiting() const {
+    const std::lock_guard guard(m_mutex);
+    return m_waiting.size();
+}
+
 }  // namespace tarvo::server

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <mutex>
 
@@ -12,6 +13,8 @@ class FairMutex {
 public:
     void lock();
     void unlock();
+    // How many wait for it now.
+    std::size_t waiting() const;
 
 private:
     struct Waiter {
@@ -19,7 +22,7 @@ private:
         bool granted = false;
     };
 
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
     bool m_held = false;
     // Each waits for its own turn, so that a release wakes only the next one.
     std::deque<Waiter*> m_waiting;

@@ -2,6 +2,7 @@
 
 #include "Classes/Manager/GamePlayerMgr.h"
 #include "tests/Classes/DataFixture.h"
+#include "tests/support/system/Trees.h"
 
 namespace tarvo {
 namespace {
@@ -95,13 +96,6 @@ JsonObject numbered(std::size_t count, std::size_t first = 0) {
     JsonObject members;
     for (std::size_t i = first; i < first + count; ++i) members.emplace(std::to_string(i), 0);
     return members;
-}
-
-std::size_t valuesIn(const JsonValue& value) {
-    std::size_t values = 1;
-    for (const JsonValue& element : value.asArray()) values += valuesIn(element);
-    for (const auto& [key, member] : value.asObject()) values += valuesIn(member);
-    return values;
 }
 
 TEST_F(PlayerData, AnObjectGainsMembersOnlyWithinItsBoundAndTheRestOfTheDeltaStillApplies) {

@@ -1,16 +1,19 @@
-#include "server/http/Listener.h"
+#include "server/http/Connections.h"
 
-#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <future>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -19,6 +22,8 @@
 #include "base/BodyContainer.h"
 #include "base/Crypto.h"
 #include "tests/server/ServerTest.h"
+#include "tests/support/system/Programs.h"
+#include "tests/support/system/Sockets.h"
 
 namespace tarvo::server {
 namespace {
@@ -27,14 +32,18 @@ using SteadyClock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 // Far above what any exchange on loopback takes, and well below the deadline.
-constexpr auto kPromptly = Listener::kRequestDeadline / 2;
+constexpr auto kPromptly = Connections::kRequestDeadline / 2;
 // What the server may take past the deadline to drop a connection.
 constexpr auto kGrace = std::chrono::seconds(5);
 // The bounds, written out so that widening one fails its test.
 constexpr std::size_t kHeadBytes = 32 << 10;
 constexpr std::size_t kHeadLines = 64;
 constexpr std::size_t kConnections = 128;
+constexpr std::size_t kBodyBytes = std::size_t{1} << 20;
+constexpr std::size_t kRequestBytes = (std::size_t{1} << 20) + (std::size_t{64} << 10);
 constexpr int kSlowOfEachKind = 16;
+// Far longer than anything awaited on loopback takes, under the slowest of builds.
+constexpr auto kPatience = std::chrono::seconds(60);
 constexpr auto kTrickleEvery = milliseconds(100);
 
 // A raw connection, for the clients that the game would never be.
@@ -43,17 +52,13 @@ public:
     // A stingy peer takes small segments into a small buffer, so the server can send it little before it must
     // wait for the peer to read.
     explicit Peer(int port, bool stingy = false)
-        : m_socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-        if (stingy) {
-            constexpr int kSmall = 1024;
-            setsockopt(m_socket, SOL_SOCKET, SO_RCVBUF, &kSmall, sizeof kSmall);
-            setsockopt(m_socket, IPPROTO_TCP, TCP_MAXSEG, &kSmall, sizeof kSmall);
-        }
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<std::uint16_t>(port));
-        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-        EXPECT_EQ(::connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        : m_socket(connectToLoopback(port, 0, [stingy](int socket) {
+              if (!stingy) return;
+              constexpr int kSmall = 1024;
+              setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &kSmall, sizeof kSmall);
+              setsockopt(socket, IPPROTO_TCP, TCP_MAXSEG, &kSmall, sizeof kSmall);
+          })) {
+        EXPECT_GE(m_socket, 0);
     }
     Peer(const Peer&) = delete;
     Peer& operator=(const Peer&) = delete;
@@ -65,9 +70,11 @@ public:
     }
 
     // The server keeps the connection and has said nothing on it.
-    bool heldSilently() const {
+    bool heldSilently() const { return tarvo::heldSilently(m_socket); }
+    // The server has begun to say something, or closed the connection.
+    bool heardAnything() const {
         char byte = 0;
-        return ::recv(m_socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) < 0 && errno == EAGAIN;
+        return ::recv(m_socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) >= 0;
     }
 
     // What the server said before it closed the connection; nothing if it still holds it at `until`.
@@ -91,6 +98,27 @@ private:
 
 class Listening : public ServerTest {
 protected:
+    // Waits for `done`, far longer than it ever takes; false if it never came.
+    template <class Done>
+    static bool eventually(Done done) {
+        const auto until = SteadyClock::now() + kPatience;
+        while (!done()) {
+            if (SteadyClock::now() > until) return false;
+            std::this_thread::sleep_for(milliseconds(5));
+        }
+        return true;
+    }
+
+    // A newcomer, asking for what needs no turn of the world, is told that the server is busy.
+    void expectRefusedAsBusy() const {
+        Peer refused(server.port());
+        ASSERT_TRUE(refused.send("GET /update/manifest.json HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+        const auto said = refused.saidBeforeClosing(SteadyClock::now() + kPromptly);
+        ASSERT_TRUE(said.has_value());
+        EXPECT_TRUE(said->starts_with("HTTP/1.1 503")) << said->substr(0, 40);
+        EXPECT_TRUE(said->ends_with("the server is busy\n")) << said->substr(0, 40);
+    }
+
     // A whole gateway request for one call, as the game would send it.
     std::string request(const std::string& method) const {
         const std::string body =
@@ -140,7 +168,7 @@ struct SlowCrowd {
             silent.emplace_back(std::make_unique<Peer>(port));
         }
         trickler = std::thread([this] {
-            const auto until = opened + Listener::kRequestDeadline + kGrace;
+            const auto until = opened + Connections::kRequestDeadline + kGrace;
             while (!stopping && SteadyClock::now() < until) {
                 for (auto* kind : {&lines, &heads, &bodies}) {
                     for (auto& peer : *kind) peer->send("x");
@@ -183,7 +211,7 @@ TEST_F(Listening, SlowConnectionsHoldUpNoOtherPlayerAndAreDroppedAtTheDeadline) 
 
     // Those that began a request, even half a first line, are told it came too late; a connection that sent
     // nothing is closed.
-    const auto until = crowd.opened + Listener::kRequestDeadline + kGrace;
+    const auto until = crowd.opened + Connections::kRequestDeadline + kGrace;
     EXPECT_TRUE(crowd.all([until, &crowd](const Peer& peer) {
         const auto said = peer.saidBeforeClosing(until);
         return said && (crowd.isSilent(peer) ? said->empty() : said->starts_with("HTTP/1.1 408"));
@@ -196,32 +224,45 @@ TEST_F(Listening, ARequestMustArriveWholeByTheDeadline) {
     Peer justUnder(server.port());
     Peer justPast(server.port());
     const auto start = SteadyClock::now();
-    std::thread late([&] { trickle(justPast, whole, Listener::kRequestDeadline + margin); });
-    EXPECT_TRUE(trickle(justUnder, whole, Listener::kRequestDeadline - margin));
-    EXPECT_TRUE(answered(justUnder.saidBeforeClosing(start + Listener::kRequestDeadline + kGrace)));
+    std::thread late([&] { trickle(justPast, whole, Connections::kRequestDeadline + margin); });
+    EXPECT_TRUE(trickle(justUnder, whole, Connections::kRequestDeadline - margin));
+    EXPECT_TRUE(answered(justUnder.saidBeforeClosing(start + Connections::kRequestDeadline + kGrace)));
 
-    const auto said = justPast.saidBeforeClosing(start + Listener::kRequestDeadline + kGrace);
+    const auto said = justPast.saidBeforeClosing(start + Connections::kRequestDeadline + kGrace);
     late.join();
     ASSERT_TRUE(said.has_value());
     EXPECT_TRUE(said->starts_with("HTTP/1.1 408")) << *said;
     EXPECT_TRUE(said->ends_with("the request did not arrive whole in time\n")) << *said;
 }
 
-TEST_F(Listening, ARequestIsHeldToItsBytesOnAnyPath) {
-    for (const std::size_t size : {Listener::kMaxRequestBytes, Listener::kMaxRequestBytes + 1}) {
-        const std::string head = "POST /x HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1234567\r\n\r\n";
-        const std::string length = std::to_string(size - head.size());
-        ASSERT_EQ(length.size(), 7u);
-        const std::string whole =
-            head.substr(0, head.find("1234567")) + length + "\r\n\r\n" + std::string(size - head.size(), 'a');
-        ASSERT_EQ(whole.size(), size);
+TEST_F(Listening, ARequestIsHeldToItsBytesOnAnyPathAndABodyToItsOwn) {
+    struct Case {
+        const char* path;
+        std::size_t size;  // of the request in all, or of its body on a route
+        const char* reply;
+    };
+    for (const auto& [path, size, reply] : {
+             // A path that no route takes still has its body read, and no further than the bound.
+             Case{"/x", kRequestBytes, "HTTP/1.1 404"},
+             Case{"/x", kRequestBytes + 1, "HTTP/1.1 400"},
+             // The gateway takes the body, finds it garbled and says so in a reply of its own.
+             Case{"/game/gateway.php", kBodyBytes, "HTTP/1.1 200"},
+             Case{"/game/gateway.php", kBodyBytes + 1, "HTTP/1.1 400"},
+         }) {
+        const bool onRoute = std::string_view(path) != "/x";
+        const auto headFor = [route = path](std::size_t bodySize) {
+            return fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n", route,
+                               bodySize);
+        };
+        // The head's length depends on the body's by a digit at most; both are at least a million.
+        const std::size_t bodySize = onRoute ? size : size - headFor(size).size();
+        const std::string whole = headFor(bodySize) + std::string(bodySize, 'a');
+        ASSERT_EQ(onRoute ? bodySize : whole.size(), size);
         Peer peer(server.port());
         ASSERT_TRUE(peer.send(whole));
         const auto said = peer.saidBeforeClosing(SteadyClock::now() + kPromptly);
-        ASSERT_TRUE(said.has_value()) << size;
-        // A path that no route takes still has its body read, and no further than the bound.
-        EXPECT_TRUE(said->starts_with(size == Listener::kMaxRequestBytes ? "HTTP/1.1 404" : "HTTP/1.1 400"))
-            << size << " " << said->substr(0, 40);
+        ASSERT_TRUE(said.has_value()) << path << " " << size;
+        EXPECT_TRUE(said->starts_with(reply)) << path << " " << size << " " << said->substr(0, 40);
     }
 }
 
@@ -313,6 +354,19 @@ TEST_F(Listening, AFileIsServedWholeOrInOneRange) {
     EXPECT_TRUE(part.starts_with("HTTP/1.1 206")) << part.substr(0, 40);
     EXPECT_TRUE(part.ends_with("\r\n\r\n" + file.substr(10, 10))) << part;
 
+    // One range, its line padded to just under and just past the bound with zeros before its last byte.
+    for (const std::size_t line : {128, 129}) {
+        const std::string range = "Range: bytes=10-" + std::string(line - 18, '0') + "19";
+        ASSERT_EQ(range.size(), line);
+        const std::string said = get(range + "\r\n");
+        if (line == 128) {
+            EXPECT_TRUE(said.ends_with("\r\n\r\n" + file.substr(10, 10))) << said.substr(0, 40);
+        } else {
+            EXPECT_TRUE(said.starts_with("HTTP/1.1 416")) << said.substr(0, 40);
+            EXPECT_TRUE(said.ends_with("\r\n\r\na request may ask for one range at most\n")) << said;
+        }
+    }
+
     std::string many = "Range: bytes=0-";
     for (int range = 1; range < 1000; ++range) many += ",0-";
     for (const std::string& ranges : {std::string("Range: bytes=0-4,10-19"), many}) {
@@ -341,19 +395,47 @@ TEST_F(Listening, WhenFullTheConnectionThatWaitedLongestMakesRoom) {
     for (std::size_t peer = 1; peer < idle.size(); ++peer) EXPECT_TRUE(idle[peer]->heldSilently()) << peer;
 }
 
-TEST_F(Listening, WhenFullOfWholeRequestsAConnectionIsRefusedAsBusy) {
+TEST_F(Listening, WhenFullOfFilesBeingSentAConnectionIsRefusedAsBusy) {
     // Each asks for a file and reads none of it, so the server still holds every one, its request whole.
     std::vector<std::unique_ptr<Peer>> stalled;
     while (stalled.size() < kConnections) {
         auto& peer = stalled.emplace_back(std::make_unique<Peer>(server.port(), true));
         ASSERT_TRUE(peer->send("GET /update/background/gorge_far.png HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
     }
-    std::this_thread::sleep_for(milliseconds(200));
-    Peer refused(server.port());
-    const auto said = refused.saidBeforeClosing(SteadyClock::now() + kPromptly);
-    ASSERT_TRUE(said.has_value());
-    EXPECT_TRUE(said->starts_with("HTTP/1.1 503")) << *said;
-    EXPECT_TRUE(said->ends_with("the server is busy\n")) << *said;
+    // A reply begun is a request whole.
+    ASSERT_TRUE(eventually([&stalled] { return std::ranges::all_of(stalled, &Peer::heardAnything); }));
+    expectRefusedAsBusy();
+}
+
+TEST_F(Listening, WhenFullOfFormsWaitingForTheirTurnAConnectionIsRefusedAsBusy) {
+    // The world's turn is held while every form arrives whole and waits for it.
+    std::promise<void> release;
+    std::atomic<bool> holding = false;
+    std::thread holder([&] {
+        server.actAs(client.uid, [&](Call&) {
+            holding = true;
+            release.get_future().wait();
+        });
+    });
+    struct LetGo {
+        std::promise<void>& release;
+        std::thread& holder;
+        ~LetGo() {
+            release.set_value();
+            holder.join();
+        }
+    } letGoAtTheEnd{release, holder};
+    ASSERT_TRUE(eventually([&holding] { return holding.load(); }));
+
+    constexpr std::string_view kForm =
+        "POST /router.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+        "Content-Length: 3\r\n\r\na=1";
+    std::vector<std::unique_ptr<Peer>> waiting;
+    while (waiting.size() < kConnections) {
+        ASSERT_TRUE(waiting.emplace_back(std::make_unique<Peer>(server.port()))->send(kForm));
+    }
+    ASSERT_TRUE(eventually([this] { return server.callsWaiting() == kConnections; }));
+    expectRefusedAsBusy();
 }
 
 TEST_F(Listening, ACrowdThatReopensWhatIsDroppedLocksNoPlayerOut) {
@@ -366,13 +448,7 @@ TEST_F(Listening, ACrowdThatReopensWhatIsDroppedLocksNoPlayerOut) {
     // Holds its connections open, sends nothing, and opens another as soon as one is dropped.
     std::thread crowd([&] {
         const auto open = [port = server.port()] {
-            const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-            sockaddr_in address{};
-            address.sin_family = AF_INET;
-            address.sin_port = htons(static_cast<std::uint16_t>(port));
-            inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-            ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
-            return pollfd{socket, POLLIN, 0};
+            return pollfd{connectToLoopback(port, SOCK_NONBLOCK), POLLIN, 0};
         };
         std::vector<pollfd> peers(kCrowd);
         std::ranges::generate(peers, open);
@@ -421,6 +497,112 @@ TEST_F(Listening, AServerStopsPromptlyWithSlowConnectionsOpen) {
     EXPECT_TRUE(crowd.all(
         [](const Peer& peer) { return peer.saidBeforeClosing(SteadyClock::now() + kGrace).has_value(); }));
 }
+
+// tarvo-server in a process of its own, for what a limit of that process does to it.
+class ServerProcess {
+public:
+    explicit ServerProcess(const TempFolder& home)
+        : m_program({buildPath("bin/tarvo-server"), "--port", "0", "--home", home.path()}) {
+        // Its first line names the router.
+        const auto until = SteadyClock::now() + kGrace;
+        while (m_program.output().find('\n') == std::string::npos && SteadyClock::now() < until)
+            std::this_thread::sleep_for(milliseconds(10));
+        EXPECT_EQ(std::sscanf(m_program.output().c_str(), "http://127.0.0.1:%d/router.php", &port), 1);
+    }
+
+    // From now on its address space may grow to `bytes`, and no further.
+    void limitAddressSpace(std::size_t bytes) {
+        // The soft limit alone, so that it may be raised again.
+        rlimit limit{};
+        ASSERT_EQ(::prlimit(m_program.pid(), RLIMIT_AS, nullptr, &limit), 0);
+        limit.rlim_cur = bytes;
+        ASSERT_EQ(::prlimit(m_program.pid(), RLIMIT_AS, &limit, nullptr), 0) << std::strerror(errno);
+    }
+
+    // In bytes, as the kernel counts it.
+    std::size_t addressSpace() const {
+        std::ifstream status(fmt::format("/proc/{}/status", m_program.pid()));
+        std::string line;
+        while (std::getline(status, line)) {
+            if (line.starts_with("VmSize:")) return std::stoul(line.substr(7)) << 10;
+        }
+        ADD_FAILURE() << "no size for the server";
+        return 0;
+    }
+
+    // Whether a player's form is answered in time; else what the server said.
+    testing::AssertionResult answersAForm() const {
+        constexpr std::string_view kForm =
+            "POST /router.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+            "application/x-www-form-urlencoded\r\nContent-Length: 3\r\n\r\na=1";
+        Peer player(port);
+        const auto said =
+            player.send(kForm) ? player.saidBeforeClosing(SteadyClock::now() + kPromptly) : std::nullopt;
+        if (said && said->starts_with("HTTP/1.1 200") && said->ends_with("\"result\":1}"))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << said.value_or("no reply in time").substr(0, 200);
+    }
+
+    int port = 0;
+
+private:
+    RunningProgram m_program;
+};
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TARVO_SANITIZED
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TARVO_SANITIZED
+#endif
+#endif
+
+// The sanitizers reserve terabytes of address space before the program runs.
+#ifndef TARVO_SANITIZED
+TEST(LimitedServer, HoldsEveryConnectionInAFewHundredMegabytes) {
+    constexpr std::size_t kLimit = std::size_t{512} << 20;
+    const TempFolder home;
+    ServerProcess server(home);
+    server.limitAddressSpace(kLimit);
+    std::vector<std::unique_ptr<Peer>> idle;
+    while (idle.size() + 1 < kConnections) idle.push_back(std::make_unique<Peer>(server.port));
+    // Taken up after every idle one.
+    EXPECT_TRUE(server.answersAForm());
+    for (std::size_t peer = 0; peer < idle.size(); ++peer) EXPECT_TRUE(idle[peer]->heldSilently()) << peer;
+    EXPECT_LT(server.addressSpace(), kLimit);
+}
+
+TEST(LimitedServer, WhenNoThreadCanBeHadTheConnectionThatWaitedLongestMakesRoom) {
+    // Room for a few dozen connections' threads, where the cap would allow more than twice as many.
+    constexpr std::size_t kRoom = std::size_t{16} << 20;
+    constexpr std::size_t kIdle = 64;
+    const TempFolder home;
+    ServerProcess server(home);
+    {
+        // Threads enough to have made every malloc arena that the server allows, as a server that has run for
+        // a while has: a thread that could make none would take a page of its own for every allocation.
+        std::vector<std::unique_ptr<Peer>> first;
+        while (first.size() < 8) first.push_back(std::make_unique<Peer>(server.port));
+        ASSERT_TRUE(server.answersAForm());
+    }
+    server.limitAddressSpace(server.addressSpace() + kRoom);
+    std::vector<std::unique_ptr<Peer>> idle;
+    while (idle.size() < kIdle) {
+        idle.push_back(std::make_unique<Peer>(server.port));
+        // Taken up in the order they came.
+        if (idle.size() == 1) std::this_thread::sleep_for(milliseconds(50));
+    }
+    const auto dropped = idle.front()->saidBeforeClosing(SteadyClock::now() + kPromptly);
+    ASSERT_TRUE(dropped.has_value());
+    EXPECT_TRUE(dropped->starts_with("HTTP/1.1 503")) << *dropped;
+    EXPECT_TRUE(dropped->ends_with("the server is busy\n")) << *dropped;
+
+    // With its room spent on threads, what a request needs besides may have been lacking; that failed those
+    // requests alone.
+    server.limitAddressSpace(server.addressSpace() + kRoom);
+    EXPECT_TRUE(server.answersAForm());
+}
+#endif
 
 }  // namespace
 }  // namespace tarvo::server

@@ -2,6 +2,7 @@
 
 #include "Classes/Utilites/DatModule.h"
 #include "tests/scenarios/generals/GeneralsScreen.h"
+#include "tests/support/system/Trees.h"
 
 namespace tarvo {
 namespace {
@@ -14,13 +15,6 @@ protected:
         traffic.spoil(locked ? "samurai.unlock" : "samurai.lock",
                       editResponse([spoil](JsonValue& response) { spoil(response["base_data"]); }));
         tap("#onPressLockSamuri");
-    }
-
-    static std::size_t valuesIn(const JsonValue& value) {
-        std::size_t values = 1;
-        for (const JsonValue& element : value.asArray()) values += valuesIn(element);
-        for (const auto& [key, member] : value.asObject()) values += valuesIn(member);
-        return values;
     }
 
     // Once what the spoiled replies added is gone, the rest is as the server has it.

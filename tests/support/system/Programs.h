@@ -31,6 +31,8 @@ public:
     ProgramResult wait();
     // What it has written to standard output so far.
     std::string output() const;
+    // 0 once it has been waited for.
+    int pid() const { return m_pid; }
 
 private:
     TempFolder m_streams;
