@@ -4,14 +4,6 @@
 #include <cstdlib>
 #include <new>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define TARVO_SANITIZED
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TARVO_SANITIZED
-#endif
-#endif
-
 namespace tarvo::bench {
 
 #ifdef TARVO_SANITIZED

@@ -18,6 +18,8 @@ option(TARVO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitize
 if(TARVO_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+  # For code that must know: the sanitizers reserve terabytes of address space and keep freed memory.
+  add_compile_definitions(TARVO_SANITIZED)
   # The counters that guide the fuzzers; the other programs pay little for them.
   add_compile_options($<$<CXX_COMPILER_ID:Clang>:-fsanitize-coverage=inline-8bit-counters,pc-table>)
 endif()

@@ -229,8 +229,8 @@ TEST_F(GameForms, AGameFormThatIsRefusedCostsTheWorldsTurnNothing) {
     EXPECT_EQ(client.form("/game/", {{"select_token", token}, {"player_data", "{\"uid\": 1"}}), refused(15001));
 }
 
-#if defined(__has_feature)
-constexpr bool kUnderAddressSanitizer = __has_feature(address_sanitizer);
+#ifdef TARVO_SANITIZED
+constexpr bool kUnderAddressSanitizer = true;
 #else
 constexpr bool kUnderAddressSanitizer = false;
 #endif

@@ -549,14 +549,6 @@ private:
     RunningProgram m_program;
 };
 
-#if defined(__SANITIZE_ADDRESS__)
-#define TARVO_SANITIZED
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TARVO_SANITIZED
-#endif
-#endif
-
 // The sanitizers reserve terabytes of address space before the program runs.
 #ifndef TARVO_SANITIZED
 TEST(LimitedServer, HoldsEveryConnectionInAFewHundredMegabytes) {
