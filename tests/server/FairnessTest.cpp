@@ -22,6 +22,7 @@ constexpr int kPlayerCalls = 20;
 // Far more than the peers need to outlast the player's calls, fair or not; they stop when the player is done.
 constexpr int kMostBatches = 2000;
 constexpr auto kLongest = std::chrono::seconds(120);
+constexpr int kBatchReplySeconds = 120;
 
 // The players of the calls, in the order that the server ran them, read from the line it logs for each.
 class ServedCalls {
@@ -56,7 +57,11 @@ class BatchingPeers {
 public:
     explicit BatchingPeers(int port) {
         for (int each = 0; each < kPeers; ++each) {
-            m_peers.emplace_back(port).enter("peer " + std::to_string(each));
+            TestClient& peer = m_peers.emplace_back(port);
+            peer.enter("peer " + std::to_string(each));
+            // A batch waits for every other peer's call at each of its own, which under the sanitizers and a
+            // busy machine takes longer than the library's time-out; order is what the test reads, not time.
+            peer.replySeconds = kBatchReplySeconds;
         }
         const auto until = SteadyClock::now() + kLongest;
         for (TestClient& peer : m_peers) {

@@ -74,6 +74,7 @@ JsonValue TestClient::sendBody(const std::string& body) const {
 std::string TestClient::post(const std::string& path, const std::string& body) const {
     httplib::Client http("127.0.0.1", m_port);
     http.set_tcp_nodelay(true);
+    http.set_read_timeout(replySeconds, 0);
     const auto response = http.Post(path, body, "application/x-www-form-urlencoded");
     EXPECT_TRUE((response && response->status == 200) || serverMayVanish) << path;
     return response ? response->body : "";

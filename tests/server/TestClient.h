@@ -28,6 +28,8 @@ public:
 
     // For a server that may be killed at any moment: an exchange that gets no answer is no failure.
     bool serverMayVanish = false;
+    // How long an exchange waits for its reply, as the library waits by default.
+    int replySeconds = 5;
     int uid = 0;
     std::string sid;
     JsonValue tree;
