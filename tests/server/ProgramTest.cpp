@@ -13,6 +13,10 @@
 namespace tarvo::server {
 namespace {
 
+// A real server hashes a new account's secret in full, which takes seconds under the sanitizers on a busy
+// machine; these tests are about what survives a kill, not about time.
+constexpr int kReplySeconds = 30;
+
 // tarvo-server as a process, which ends without a chance to tidy up.
 class DoomedServer {
 public:
@@ -39,6 +43,7 @@ TEST(ServerProgram, KilledAfterAReplyItHasKeptTheCallAndTheSession) {
     const TempFolder home;
     std::optional<DoomedServer> server(std::in_place, home);
     TestClient client(server->port);
+    client.replySeconds = kReplySeconds;
     client.enter();
     ASSERT_EQ(client.call("tutorial.save_progress", {JsonObject{{"tutorial_name", 1}}}).get("result"), 1);
 
@@ -59,6 +64,7 @@ TEST(ServerProgram, KilledAtAnyMomentItKeepsWhatItAnsweredAndCreditsNothingTwice
     Random dice(11);
     std::optional<DoomedServer> server(std::in_place, home);
     TestClient client(server->port);
+    client.replySeconds = kReplySeconds;
     client.enter();
     client.serverMayVanish = true;
     std::vector<std::string> orders;
