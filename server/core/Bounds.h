@@ -14,7 +14,8 @@ inline constexpr std::size_t kMaxStacks = 5'000;
 // Entries in the reward box that a call of the player's own may add, three values each;
 inline constexpr std::size_t kMaxRewardBoxEntries = 5'000;
 // beyond them, room for what comes unasked (the day's gift, a rank prize, the first purchase's bonus, an
-// invitee's thanks), at most a few a day. What finds the box fuller than this is not kept.
+// invitee's thanks), at most a few a day. Past this, currencies are credited and an item joins the entry of
+// its kind that waits, so the box holds at most this and one more entry for each row of "itembase".
 inline constexpr std::size_t kMaxRewardBoxWithGifts = 8'000;
 // Places for generals that tents may raise "samurai_max" to; VIP levels add at most 50 on top. A general is
 // twenty values.

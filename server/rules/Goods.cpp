@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/Log.h"
 #include "base/Text.h"
 #include "server/core/Bounds.h"
 #include "server/core/World.h"
@@ -50,6 +49,13 @@ std::size_t rewardBoxSize(const Player& player) {
 
 void putInRewardBox(Player& player, Goods goods) {
     player.tree["tmppack"][player.newKey()] = JsonObject{{"iid", goods.id}, {"num", goods.count}};
+}
+
+JsonValue* waitingEntry(Player& player, int id) {
+    for (auto& [key, entry] : player.tree["tmppack"].makeObject()) {
+        if (entry.get("iid") == id) return &entry;
+    }
+    return nullptr;
 }
 
 void grantGeneral(Player& player, int sid) {
@@ -162,10 +168,13 @@ void grantUnasked(Player& player, Goods goods) {
     sendUnaskedToRewardBox(player, goods);
 }
 
+// Past the reserve a new entry comes only for a kind that has none waiting, so the box outgrows the reserve by
+// at most the number of kinds in "itembase".
 void sendUnaskedToRewardBox(Player& player, Goods goods) {
     if (rewardBoxSize(player) < kMaxRewardBoxWithGifts) return putInRewardBox(player, goods);
-    Log::warning("server: the reward box of {} is full, and {} of {} are not kept", player.uid(), goods.count,
-                 goods.id);
+    if (findCurrency(goods.id) || goods.id == kStaminaPoint) return grant(player, goods);
+    if (JsonValue* waiting = waitingEntry(player, goods.id)) return increase((*waiting)["num"], goods.count);
+    putInRewardBox(player, goods);
 }
 
 void spend(Player& player, Goods goods) {

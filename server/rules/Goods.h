@@ -57,7 +57,8 @@ void sendToRewardBox(Player& player, Goods goods);
 
 // For what the player did not ask for and no call of theirs may be refused for: the day's gift, a prize, a
 // purchase's bonus. What finds no room waits in the reward box, which keeps a reserve for such goods; past
-// that, the goods are not kept.
+// that, currencies are credited at once and an item joins the entry of its kind that is waiting, or makes
+// the only one. Nothing is dropped.
 void grantUnasked(Player& player, Goods goods);
 void sendUnaskedToRewardBox(Player& player, Goods goods);
 

@@ -20,6 +20,11 @@ constexpr int kTent = 1106;  // five places for generals
 constexpr int kBagIsFull = 10011;
 constexpr int kRewardBoxIsFull = 10012;
 constexpr int kRoomAtCeiling = 50204;
+constexpr int kDuck = 1002;
+// The first purchase's bonus: a general, a seal, three tallies and 50,000 coins.
+constexpr int kBonusGeneral = 402;
+constexpr int kBonusSeal = 5006;
+constexpr int kBonusTally = 2002;
 
 JsonValue stack(int itemId) {
     return JsonObject{{"iid", itemId}, {"num", 1}, {"ie", 0}};
@@ -46,10 +51,18 @@ void fillRequests(Player& player, Relation relation, int requests) {
     }
 }
 
+// How many of an item wait in a reward box, in all its entries.
+int waitingIn(const JsonValue& box, int itemId) {
+    int count = 0;
+    for (const auto& [key, entry] : box.asObject()) count += entry["iid"] == itemId ? entry["num"].asInt() : 0;
+    return count;
+}
+
 class Bounds : public ServerTest {
 protected:
     int number(const char* key) const { return user()[key].asInt(); }
     std::size_t size(const char* branch) const { return tree()[branch].size(); }
+    int waiting(int itemId) const { return waitingIn(tree()["tmppack"], itemId); }
 };
 
 TEST_F(Bounds, APurchaseThatWouldPassTheBagsBoundIsRefusedWithNothingPaid) {
@@ -120,7 +133,8 @@ protected:
     TestClient inviter;
 };
 
-// The invitee asked for two prizes; the inviter's two come unasked and may use the box's reserve.
+// The invitee asked for two prizes; the inviter's two, 50 gold and a duck, come unasked and may use the box's
+// reserve, and past it the gold is credited at once and the duck joins one that waits.
 TEST_F(Invites, AnInviteeWithAFullBoxIsRefusedButAnInviterWithOneIsNot) {
     arrange([](Player& player) { fillRewardBox(player, 4'999); });
     EXPECT_EQ(refusal("friend.input_recommend_code", {code()}), kRewardBoxIsFull);
@@ -129,7 +143,54 @@ TEST_F(Invites, AnInviteeWithAFullBoxIsRefusedButAnInviterWithOneIsNot) {
     server.actAs(inviter.uid, [](Call& call) { fillRewardBox(call.player, 7'999); });
     succeed("friend.input_recommend_code", {code()});
     EXPECT_EQ(size("tmppack"), 5'000U);
-    EXPECT_EQ(inviterBox(), 8'000U);
+    const JsonValue box = server.playerTree(inviter.uid).get("tmppack");
+    EXPECT_EQ(box.size(), 8'001U);
+    EXPECT_EQ(waitingIn(box, kGold), 50);
+    EXPECT_EQ(waitingIn(box, kDuck), 1);
+}
+
+TEST_F(Invites, AnInviterPastTheReserveKeepsBothPrizes) {
+    for (const bool duckWaits : {false, true}) {
+        arrange([](Player& player) { player.user()["recommend_code_input"] = "0"; });
+        int gold = 0;
+        server.actAs(inviter.uid, [&gold, duckWaits](Call& call) {
+            fillRewardBox(call.player, 8'000, duckWaits ? kDuck : kBun);
+            gold = call.player.number("gold");
+        });
+        succeed("friend.input_recommend_code", {code()});
+        const JsonValue inviterTree = server.playerTree(inviter.uid);
+        const JsonValue& box = inviterTree["tmppack"];
+        EXPECT_EQ(box.size(), duckWaits ? 8'000U : 8'001U) << duckWaits;
+        EXPECT_EQ(waitingIn(box, kDuck), duckWaits ? 8'001 : 1) << duckWaits;
+        EXPECT_EQ(inviterTree["user"]["gold"].asInt(), gold + 50) << duckWaits;
+    }
+}
+
+// The fourth day's gift is three buns, which find no room in a full bag; past the box's reserve they join
+// the buns that wait, or make the only entry of buns.
+TEST_F(Bounds, TheDaysGiftIsKeptAtAFullBagAndAFullBox) {
+    struct Case {
+        int entries;
+        int itemInBox;
+        std::size_t entriesAfter;
+        int bunsAfter;
+    };
+    for (const Case& c : {Case{8'000, kBun, 8'000, 8'003}, Case{8'000, kArmour, 8'001, 3},
+                          Case{8'001, kArmour, 8'002, 3}}) {
+        arrange([&c](Player& player) {
+            fillPack(player, 5'000);
+            fillRewardBox(player, c.entries, c.itemInBox);
+            player.user()["month_login_days"] = 3;
+            player.hidden["gift_day"] = player.world().day() - 1;
+        });
+        client.enter();
+        ASSERT_TRUE(tree().has("user"));
+        EXPECT_EQ(number("is_get_daily_bonus"), 0);
+        EXPECT_EQ(number("month_login_days"), 4) ;
+        EXPECT_EQ(size("pack"), 5'000U);
+        EXPECT_EQ(size("tmppack"), c.entriesAfter) << c.entries << " of " << c.itemInBox;
+        EXPECT_EQ(waiting(kBun), c.bunsAfter) << c.entries << " of " << c.itemInBox;
+    }
 }
 
 TEST_F(Bounds, TheDaysGiftFindsRoomInTheBoxWhenTheBagIsFull) {
@@ -147,16 +208,86 @@ TEST_F(Bounds, TheDaysGiftFindsRoomInTheBoxWhenTheBagIsFull) {
     EXPECT_EQ(size("tmppack"), 1U);
 }
 
-// Past the box's reserve an unasked gift is dropped, and the call that brought it still goes through.
-TEST_F(Bounds, APaymentIsCreditedWhateverTheBoxHolds) {
-    arrange([](Player& player) { fillRewardBox(player, 7'998); });
-    const int gold = number("gold");
-    const JsonValue order = client.call("shop.buy_item", {"2"});
-    const std::string id = order["tid"].asString();
-    EXPECT_EQ(client.form("/pay_melka.php", {{"order_id", id}, {"amount", "30"}})["result"], 1);
-    succeed("shop.check_finished_order", {id});
-    EXPECT_EQ(number("gold"), gold + 330);
-    EXPECT_EQ(size("tmppack"), 8'000U);
+// Each row is a first purchase of 330 gold. Its four gifts take entries of the box up to the reserve's end;
+// past it the coins are credited at once and each item joins the entry of its kind or makes the only one.
+TEST_F(Bounds, AFirstPurchaseKeepsAllItsGiftsWhateverTheBoxHolds) {
+    struct Case {
+        int entries;
+        int itemInBox;
+        std::size_t entriesAfter;
+        int coinsCredited;
+        int sealsWaiting;
+    };
+    const Case cases[] = {
+        {7'996, kBun, 8'000, 0, 1},
+        {7'998, kBun, 8'001, 50'000, 1},
+        {7'999, kBun, 8'002, 50'000, 1},
+        {8'000, kBun, 8'003, 50'000, 1},
+        {8'000, kBonusSeal, 8'002, 50'000, 8'001},
+    };
+    for (const Case& c : cases) {
+        arrange([&c](Player& player) {
+            fillRewardBox(player, c.entries, c.itemInBox);
+            player.user()["is_buy_gold"] = 0;
+        });
+        const int gold = number("gold");
+        const int coin = number("coin");
+        const std::string id = client.call("shop.buy_item", {"2"})["tid"].asString();
+        EXPECT_EQ(client.form("/pay_melka.php", {{"order_id", id}, {"amount", "30"}})["result"], 1);
+        succeed("shop.check_finished_order", {id});
+        const std::string row = std::to_string(c.entries) + " of " + std::to_string(c.itemInBox);
+        EXPECT_EQ(number("gold"), gold + 330) << row;
+        EXPECT_EQ(size("tmppack"), c.entriesAfter) << row;
+        EXPECT_EQ(number("coin"), coin + c.coinsCredited) << row;
+        EXPECT_EQ(waiting(kCoin), 50'000 - c.coinsCredited) << row;
+        EXPECT_EQ(waiting(kBonusGeneral), 1) << row;
+        EXPECT_EQ(waiting(kBonusSeal), c.sealsWaiting) << row;
+        EXPECT_EQ(waiting(kBonusTally), 3) << row;
+    }
+}
+
+// The rank's prize comes unasked: a box at the bound of what the player may ask for still takes it, and past
+// the reserve it is credited at once. The ranks' prizes are all gold, soul or coins; the first place's is
+// 150 gold.
+TEST_F(Bounds, TheArenasRankPrizeComesUnaskedWhateverTheBoxHolds) {
+    struct Case {
+        int entries;
+        std::size_t entriesAfter;
+        int goldCredited;
+    };
+    for (const Case& c : {Case{5'000, 5'001, 0}, Case{8'000, 8'000, 150}}) {
+        arrange([&c](Player& player) {
+            fillRewardBox(player, c.entries);
+            player.score = 100'000;
+            player.hidden["arena"]["prize_due"] = true;
+        });
+        const int gold = number("gold");
+        Clock::advance(kSecondsPerDay);
+        succeed("arena.get_pvp_info");
+        EXPECT_EQ(size("tmppack"), c.entriesAfter) << c.entries;
+        EXPECT_EQ(waiting(kGold), 150 - c.goldCredited) << c.entries;
+        EXPECT_EQ(number("gold"), gold + c.goldCredited) << c.entries;
+    }
+}
+
+// Past the reserve a kind makes one entry at most, so the box stays far under the game's 10,000 members; the
+// five currencies make none.
+TEST_F(Bounds, EveryKindPastTheReserveTakesOneEntryAtMost) {
+    std::size_t kinds = 0;
+    arrange([&kinds](Player& player) {
+        fillRewardBox(player, 8'000);
+        for (int round = 0; round < 3; ++round) {
+            for (const Row& item : player.world().table("itembase").rows()) {
+                sendUnaskedToRewardBox(player, {item.id(), 1});
+                if (round == 0 && (item.id() < kCoin || item.id() > kStaminaPoint) && item.id() != kBun) ++kinds;
+            }
+        }
+    });
+    EXPECT_GT(kinds, 50U);
+    EXPECT_EQ(size("tmppack"), 8'000 + kinds);
+    EXPECT_LT(size("tmppack"), 9'000U);
+    EXPECT_EQ(waiting(kBun), 8'003);
+    EXPECT_EQ(waiting(kSword), 3);
 }
 
 class Requests : public Bounds {
