@@ -52,6 +52,12 @@ void putInRewardBox(Player& player, Goods goods) {
     player.tree["tmppack"][player.newKey()] = JsonObject{{"iid", goods.id}, {"num", goods.count}};
 }
 
+std::string putInPack(Player& player, Goods goods) {
+    std::string key = player.newKey();
+    player.tree["pack"][key] = JsonObject{{"iid", goods.id}, {"num", goods.count}, {"ie", 0}};
+    return key;
+}
+
 void grantGeneral(Player& player, int sid) {
     if (roomForGenerals(player) > 0) {
         addGeneral(player, sid);
@@ -152,8 +158,12 @@ bool hasRoomFor(const Player& player, Goods goods) {
     }
 }
 
+bool hasRoomInRewardBox(const Player& player) {
+    return rewardBoxSize(player) < kMaxRewardBoxEntries;
+}
+
 void sendToRewardBox(Player& player, Goods goods) {
-    require(rewardBoxSize(player) < kMaxRewardBoxEntries, kRewardBoxIsFull);
+    require(hasRoomInRewardBox(player), kRewardBoxIsFull);
     putInRewardBox(player, goods);
 }
 
@@ -195,9 +205,16 @@ void takeFromStack(Player& player, const std::string& key, int count) {
 
 std::string addStack(Player& player, Goods goods) {
     require(player.stacks().size() < kMaxStacks, kBagIsFull);
-    std::string key = player.newKey();
-    player.tree["pack"][key] = JsonObject{{"iid", goods.id}, {"num", goods.count}, {"ie", 0}};
-    return key;
+    return putInPack(player, goods);
+}
+
+void grantRecoveryItem(Player& player, Goods goods) {
+    const Row item = player.world().table("itembase").at(goods.id);
+    const bool restores = std::ranges::any_of(kEnergies, [&item](const Energy& energy) {
+        return item.text("use") == energy.value;
+    });
+    if (!restores || goods.count <= 0 || hasRoomFor(player, goods)) return grant(player, goods);
+    putInPack(player, goods);
 }
 
 }  // namespace tarvo::server
