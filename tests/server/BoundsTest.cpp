@@ -4,6 +4,7 @@
 
 #include "base/Clock.h"
 #include "server/rules/Friends.h"
+#include "server/battle/Armies.h"
 #include "server/battle/Road.h"
 #include "server/rules/Goods.h"
 #include "server/rules/Teams.h"
@@ -199,6 +200,36 @@ TEST_F(Battles, AWonStandsWithWhatFindsNoRoomInTheBoxOrToldAsLost) {
         EXPECT_EQ(number("sp"), stamina - 6 * 3) << where;
         EXPECT_EQ(size("pack"), 5'000U) << where;
         EXPECT_EQ(size("tmppack"), 5'000U) << where;
+    }
+}
+
+TEST_F(Battles, ASpoilFindsTheRosterTheBoxOrTheResultsWordOfItsLoss) {
+    struct Case {
+        const char* what;
+        int boxEntries;
+        Goods spoil;
+        const char* noted;  // "" for nowhere
+    };
+    const Case cases[] = {
+        {"a general, with the box one under its bound", 4'999, {501, 1}, "boxed"},
+        {"a general, with the box at its bound", 5'000, {501, 1}, "lost"},
+        {"coins, which take no room", 5'000, {kCoin, 100}, ""},
+    };
+    for (const Case& c : cases) {
+        fillEverything(c.boxEntries);
+        server.actAs(client.uid, [&c](Call& call) {
+            const int coin = call.player.number("coin");
+            Battle battle;
+            keepSpoils(call.player, battle, {c.spoil});
+            for (const char* where : {"boxed", "lost"}) {
+                const JsonValue expected = where == std::string_view(c.noted)
+                                               ? JsonValue(JsonObject{{std::to_string(c.spoil.id), c.spoil.count}})
+                                               : JsonValue();
+                EXPECT_EQ(battle.record["bonus_detail"][where], expected) << c.what;
+            }
+            EXPECT_EQ(call.player.tree["tmppack"].size(), std::size_t{5'000}) << c.what;
+            EXPECT_EQ(call.player.number("coin"), coin + (c.spoil.id == kCoin ? c.spoil.count : 0)) << c.what;
+        });
     }
 }
 

@@ -2,6 +2,8 @@
 #include "Classes/Scenes/UIAccelerate/UIAccelerationFeed.h"
 #include "tests/scenarios/shop/ShopScenario.h"
 
+#include <fmt/core.h>
+
 namespace tarvo {
 namespace {
 
@@ -19,6 +21,29 @@ TEST_F(Recovery, AFailedUseKeepsTheBoughtItemAndThePopup) {
     EXPECT_EQ(owned(1001), buns + 1);
     tap("UIAccelerationFeed #closeMe");
     EXPECT_FALSE(isShown("UIAccelerationFeed"));
+    expectInStep();
+}
+
+// The bun is eaten as soon as it is bought, so a bag of 5,000 stacks without buns does not stop it.
+TEST_F(Recovery, ABunIsBoughtAndEatenFromAFullBag) {
+    editPlayer([](JsonValue& player) {
+        JsonValue& pack = player["pack"];
+        std::erase_if(pack.makeObject(), [](const auto& entry) { return entry.second["iid"] == 1001; });
+        for (int piece = 0; pack.size() < 5'000; ++piece) {
+            pack[fmt::format("a{:04}", piece)] = JsonObject{{"iid", 5002}, {"num", 1}, {"ie", 0}};
+        }
+        player["user"]["sp"] = 0;
+    });
+    const int gold = data("user.gold").asInt();
+    openPopup<UIAccelerationFeed>(*scene(), "menu_accelerationFeed");
+    wait(1);
+    tap("UIAccelerationFeed @1001");
+    gone("UIAccelerationFeed");
+    EXPECT_FALSE(isShown("NUIAlert"));
+    EXPECT_EQ(owned(1001), 0);
+    EXPECT_EQ(data("pack").size(), 5'000u);
+    EXPECT_EQ(data("user.sp").asInt(), 10);
+    EXPECT_EQ(data("user.gold").asInt(), gold - 10);
     expectInStep();
 }
 
