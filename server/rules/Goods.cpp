@@ -210,9 +210,8 @@ std::string addStack(Player& player, Goods goods) {
 
 void grantRecoveryItem(Player& player, Goods goods) {
     const Row item = player.world().table("itembase").at(goods.id);
-    const bool restores = std::ranges::any_of(kEnergies, [&item](const Energy& energy) {
-        return item.text("use") == energy.value;
-    });
+    const bool restores = std::ranges::any_of(
+        kEnergies, [&item](const Energy& energy) { return item.text("use") == energy.value; });
     if (!restores || goods.count <= 0 || hasRoomFor(player, goods)) return grant(player, goods);
     putInPack(player, goods);
 }

@@ -72,8 +72,9 @@ void takeFromStack(Player& player, const std::string& key, int count);
 
 // Returns the new stack's key.
 std::string addStack(Player& player, Goods goods);
-// For a recovery item bought, which the battle's popup eats at once: it may take a stack past the bag's bound,
-// one for each kind at most, since more of a kind joins its stack. Anything else is given as by grant().
+// For a recovery item bought, which the battle's popup eats at once: it may take a stack past the bag's
+// bound, one for each kind at most, since more of a kind joins its stack. Anything else is given as by
+// grant().
 void grantRecoveryItem(Player& player, Goods goods);
 
 }  // namespace tarvo::server

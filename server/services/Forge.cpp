@@ -32,7 +32,8 @@ JsonValue compose(Call& call) {
 
     spend(call.player, parseGoods(formula, "formulaitem", "formulacount"));
     spend(call.player, priceOf(formula, withGold));
-    // Judged once the materials are spent, since an emptied stack makes room; the refusal undoes the spending.
+    // Judged once the materials are spent, since an emptied stack makes room; the refusal undoes the
+    // spending.
     const Goods product{formula.number("newitemid"), 1};
     require(hasRoomFor(call.player, product), kBagIsFull);
     JsonValue& tries = call.player.tree["skill_formulation"][formula.text("id")];

@@ -3,12 +3,12 @@
 #include <fmt/core.h>
 
 #include "base/Clock.h"
-#include "server/rules/Friends.h"
 #include "server/battle/Armies.h"
 #include "server/battle/Road.h"
+#include "server/rules/Friends.h"
 #include "server/rules/Goods.h"
-#include "server/rules/Teams.h"
 #include "server/rules/Rivals.h"
+#include "server/rules/Teams.h"
 #include "tests/server/ServerTest.h"
 
 namespace tarvo::server {
@@ -185,7 +185,9 @@ protected:
 TEST_F(Battles, AWonStandsWithWhatFindsNoRoomInTheBoxOrToldAsLost) {
     for (const auto& [entries, where] : {std::pair{4'999, "boxed"}, std::pair{5'000, "lost"}}) {
         fillEverything(entries);
-        arrange([](Player& player) { player.tree["stage"]["1006"] = JsonObject{{"step", 0}, {"status", 0}}; });
+        arrange([](Player& player) {
+            player.tree["stage"]["1006"] = JsonObject{{"step", 0}, {"status", 0}};
+        });
         const std::string leader = generalOf(201);
         const int exp = tree()["samurai"][leader]["exp"].asInt();
         const int gold = number("gold");
@@ -222,9 +224,10 @@ TEST_F(Battles, ASpoilFindsTheRosterTheBoxOrTheResultsWordOfItsLoss) {
             Battle battle;
             keepSpoils(call.player, battle, {c.spoil});
             for (const char* where : {"boxed", "lost"}) {
-                const JsonValue expected = where == std::string_view(c.noted)
-                                               ? JsonValue(JsonObject{{std::to_string(c.spoil.id), c.spoil.count}})
-                                               : JsonValue();
+                const JsonValue expected =
+                    where == std::string_view(c.noted)
+                        ? JsonValue(JsonObject{{std::to_string(c.spoil.id), c.spoil.count}})
+                        : JsonValue();
                 EXPECT_EQ(battle.record["bonus_detail"][where], expected) << c.what;
             }
             EXPECT_EQ(call.player.tree["tmppack"].size(), std::size_t{5'000}) << c.what;

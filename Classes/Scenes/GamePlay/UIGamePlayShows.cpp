@@ -114,10 +114,12 @@ std::string describeUnkept(const JsonValue& items, const JsonValue& bonusDetail)
     for (const char* where : {"boxed", "lost"}) {
         std::string names;
         for (const auto& [id, count] : bonusDetail[where].asObject()) {
-            if (items.has(id)) names += fmt::format("{}{}*{}", names.empty() ? "" : ",", itemName(id), count.asInt());
+            if (items.has(id))
+                names += fmt::format("{}{}*{}", names.empty() ? "" : ",", itemName(id), count.asInt());
         }
         if (names.empty()) continue;
-        text += fmt::format("{}{}{}", text.empty() ? "" : " ", getString(std::string("battle_unkept_") + where), names);
+        text += fmt::format("{}{}{}", text.empty() ? "" : " ",
+                            getString(std::string("battle_unkept_") + where), names);
     }
     return text;
 }

@@ -95,15 +95,10 @@ TEST_F(Smithy, ALostRollCostsTheMaterialsAndCountsAsPractice) {
     expectKept();
 }
 
-// Forty of each material, and pieces of armour up to the bag's bound of 5,000 stacks.
-void fillBag(JsonValue& player) {
-    JsonValue& pack = player["pack"];
-    for (const int material : {4001, 4002, 4003}) pack[fmt::format("m{}", material)] = stack(material, 40);
-    for (int piece = 0; pack.size() < 5'000; ++piece) pack[fmt::format("a{:04}", piece)] = stack(5002, 1);
-}
-
 TEST_F(Smithy, AFullBagIsToldSoBeforeAnythingIsSpentOrRolled) {
     editPlayer([](JsonValue& player) {
+        for (const int material : {4001, 4002, 4003})
+            player["pack"][fmt::format("m{}", material)] = stack(material, 40);
         fillBag(player);
         player["skill_formulation"] = JsonObject{{"101", -10}};  // a chance of 30 in 100
     });

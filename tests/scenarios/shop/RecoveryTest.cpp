@@ -2,8 +2,6 @@
 #include "Classes/Scenes/UIAccelerate/UIAccelerationFeed.h"
 #include "tests/scenarios/shop/ShopScenario.h"
 
-#include <fmt/core.h>
-
 namespace tarvo {
 namespace {
 
@@ -27,11 +25,7 @@ TEST_F(Recovery, AFailedUseKeepsTheBoughtItemAndThePopup) {
 // The bun is eaten as soon as it is bought, so a bag of 5,000 stacks without buns does not stop it.
 TEST_F(Recovery, ABunIsBoughtAndEatenFromAFullBag) {
     editPlayer([](JsonValue& player) {
-        JsonValue& pack = player["pack"];
-        std::erase_if(pack.makeObject(), [](const auto& entry) { return entry.second["iid"] == 1001; });
-        for (int piece = 0; pack.size() < 5'000; ++piece) {
-            pack[fmt::format("a{:04}", piece)] = JsonObject{{"iid", 5002}, {"num", 1}, {"ie", 0}};
-        }
+        fillBag(player, 1001);
         player["user"]["sp"] = 0;
     });
     const int gold = data("user.gold").asInt();

@@ -60,15 +60,11 @@ TEST_F(Walk, AWholeStageByHandMeetsEveryEvent) {
     expectInStep();
 }
 
-// A bag of 5,000 stacks without roast ducks, a full roster and a reward box of 5,000 entries, at the last step
-// of stage 1006, whose first clearing gives 30 gold and a roast duck.
+// A bag of 5,000 stacks without roast ducks, a full roster and a reward box of 5,000 entries, at the last
+// step of stage 1006, whose first clearing gives 30 gold and a roast duck.
 TEST_F(Walk, AWinAtAFullBagClearsTheStepAndTellsWhatWasLost) {
     editPlayer([](JsonValue& player) {
-        JsonValue& pack = player["pack"];
-        std::erase_if(pack.makeObject(), [](const auto& entry) { return entry.second["iid"] == 1002; });
-        for (int piece = 0; pack.size() < 5'000; ++piece) {
-            pack[fmt::format("a{:04}", piece)] = JsonObject{{"iid", 5002}, {"num", 1}, {"ie", 0}};
-        }
+        fillBag(player, 1002);
         for (int entry = 0; entry < 5'000; ++entry) {
             player["tmppack"][fmt::format("b{:04}", entry)] = JsonObject{{"iid", 1001}, {"num", 1}};
         }
@@ -81,8 +77,7 @@ TEST_F(Walk, AWinAtAFullBagClearsTheStepAndTellsWhatWasLost) {
     fight();
     until(showing(text("battle_victory")));
     until("GameTreasure " + showing(text("battle_getbouns")));
-    EXPECT_EQ(textOf("GameTreasure #m_ItemNote"),
-              text("battle_unkept_lost") + text("item_name_1002") + "*1");
+    EXPECT_EQ(textOf("GameTreasure #m_ItemNote"), text("battle_unkept_lost") + text("item_name_1002") + "*1");
     takeAward();
     EXPECT_EQ(data("stage.1006"), JsonValue(JsonObject{{"step", 6}, {"status", 1}}));
     EXPECT_EQ(data("user.sp").asInt(), before["user"]["sp"].asInt() - 3);
