@@ -52,12 +52,6 @@ void putInRewardBox(Player& player, Goods goods) {
     player.tree["tmppack"][player.newKey()] = JsonObject{{"iid", goods.id}, {"num", goods.count}};
 }
 
-std::string putInPack(Player& player, Goods goods) {
-    std::string key = player.newKey();
-    player.tree["pack"][key] = JsonObject{{"iid", goods.id}, {"num", goods.count}, {"ie", 0}};
-    return key;
-}
-
 void grantGeneral(Player& player, int sid) {
     if (roomForGenerals(player) > 0) {
         addGeneral(player, sid);
@@ -87,6 +81,12 @@ void spendItem(Player& player, Goods goods) {
         left -= taken;
     }
     require(left == 0, kNotEnoughItems);
+}
+
+std::string putInPack(Player& player, Goods goods) {
+    std::string key = player.newKey();
+    player.tree["pack"][key] = JsonObject{{"iid", goods.id}, {"num", goods.count}, {"ie", 0}};
+    return key;
 }
 
 }  // namespace
@@ -163,7 +163,7 @@ bool hasRoomInRewardBox(const Player& player) {
 }
 
 void sendToRewardBox(Player& player, Goods goods) {
-    require(hasRoomInRewardBox(player), kRewardBoxIsFull);
+    require(rewardBoxSize(player) < kMaxRewardBoxEntries, kRewardBoxIsFull);
     putInRewardBox(player, goods);
 }
 
