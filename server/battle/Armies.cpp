@@ -65,17 +65,29 @@ Side toSide(World& world, const Army& army) {
     return side;
 }
 
-void takeSpoils(Player& player, const GoodsList& spoils) {
-    grant(player, spoils);
+void note(Battle& battle, std::string_view where, Goods goods) {
+    increase(battle.record["bonus_detail"][where][std::to_string(goods.id)], goods.count);
+}
+
+}  // namespace
+
+void keepSpoils(Player& player, Battle& battle, const GoodsList& spoils) {
     for (const Goods& goods : spoils) {
+        if (hasRoomFor(player, goods)) {
+            grant(player, goods);
+        } else if (hasRoomInRewardBox(player)) {
+            sendToRewardBox(player, goods);
+            note(battle, "boxed", goods);
+        } else {
+            note(battle, "lost", goods);
+            continue;
+        }
         const Row item = player.world().table("itembase").at(goods.id);
         if (typeOf(item) == ItemType::General && item.number("rare") >= kNewsworthyRarity) {
             player.world().broadcast(kBroadcastGeneralWon, player.name(), goods.id);
         }
     }
 }
-
-}  // namespace
 
 Army armyOf(const Player& player, const JsonValue& formation) {
     Army army{formation, JsonObject()};
@@ -152,12 +164,12 @@ void awardExp(Player& player, Battle& battle, int expForEachGeneral) {
 }
 
 void awardDrop(Player& player, Battle& battle, Goods drop) {
-    takeSpoils(player, {drop});
+    keepSpoils(player, battle, {drop});
     battle.record["bonus_detail"]["drop"] = toDropObject({drop});
 }
 
 void awardClearing(Player& player, Battle& battle, const GoodsList& award) {
-    takeSpoils(player, award);
+    keepSpoils(player, battle, award);
     battle.record["bonus_detail"]["clear"] = toDropObject(award);
 }
 

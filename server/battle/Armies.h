@@ -42,6 +42,10 @@ struct Battle {
 Battle fight(World& world, const Army& own, Army enemy);
 
 // These give a reward and note it in the record. A drop is one kind of thing, as its popup shows no more.
+// A battle once fought stands: a spoil that finds no room in the pack or the roster waits in the reward box,
+// and one that finds none there either is noted under "bonus_detail" "boxed" or "lost", for the result to
+// tell.
+void keepSpoils(Player& player, Battle& battle, const GoodsList& spoils);
 void awardExp(Player& player, Battle& battle, int expForEachGeneral);
 void awardDrop(Player& player, Battle& battle, Goods drop);
 void awardClearing(Player& player, Battle& battle, const GoodsList& award);

@@ -9,7 +9,8 @@ namespace tarvo::server {
 // or in a delta, and keeps refusing that player at every login. Each list that grows stays at half that
 // or less, and all of them full at once come to some 90,000 values.
 
-// Stacks in the pack; each piece of equipment is a stack of its own, and a stack is four values.
+// Stacks in the pack; each piece of equipment is a stack of its own, and a stack is four values. A recovery
+// item bought may pass it, since the battle's popup eats it at once: a stack for each kind at most.
 inline constexpr std::size_t kMaxStacks = 5'000;
 // Entries in the reward box that a call of the player's own may add, three values each;
 inline constexpr std::size_t kMaxRewardBoxEntries = 5'000;

@@ -89,6 +89,12 @@ void spendItem(Player& player, Goods goods) {
     require(left == 0, kNotEnoughItems);
 }
 
+std::string putInPack(Player& player, Goods goods) {
+    std::string key = player.newKey();
+    player.tree["pack"][key] = JsonObject{{"iid", goods.id}, {"num", goods.count}, {"ie", 0}};
+    return key;
+}
+
 }  // namespace
 
 ItemType typeOf(const Row& item) {
@@ -158,6 +164,10 @@ bool hasRoomFor(const Player& player, Goods goods) {
     }
 }
 
+bool hasRoomInRewardBox(const Player& player) {
+    return rewardBoxSize(player) < kMaxRewardBoxEntries;
+}
+
 void sendToRewardBox(Player& player, Goods goods) {
     require(rewardBoxSize(player) < kMaxRewardBoxEntries, kRewardBoxIsFull);
     putInRewardBox(player, goods);
@@ -204,9 +214,15 @@ void takeFromStack(Player& player, const std::string& key, int count) {
 
 std::string addStack(Player& player, Goods goods) {
     require(player.stacks().size() < kMaxStacks, kBagIsFull);
-    std::string key = player.newKey();
-    player.tree["pack"][key] = JsonObject{{"iid", goods.id}, {"num", goods.count}, {"ie", 0}};
-    return key;
+    return putInPack(player, goods);
+}
+
+void grantRecoveryItem(Player& player, Goods goods) {
+    const Row item = player.world().table("itembase").at(goods.id);
+    const bool restores = std::ranges::any_of(
+        kEnergies, [&item](const Energy& energy) { return item.text("use") == energy.value; });
+    if (!restores || goods.count <= 0 || hasRoomFor(player, goods)) return grant(player, goods);
+    putInPack(player, goods);
 }
 
 }  // namespace tarvo::server

@@ -52,6 +52,8 @@ void grant(Player& player, Goods goods);
 void grant(Player& player, const GoodsList& list);
 // Whether grant() would find room for all of it in the pack and the roster.
 bool hasRoomFor(const Player& player, Goods goods);
+// Whether sendToRewardBox() would keep one more entry.
+bool hasRoomInRewardBox(const Player& player);
 // Refuses with kRewardBoxIsFull when the box already holds its bound of entries.
 void sendToRewardBox(Player& player, Goods goods);
 
@@ -71,5 +73,9 @@ void takeFromStack(Player& player, const std::string& key, int count);
 
 // Returns the new stack's key.
 std::string addStack(Player& player, Goods goods);
+// For a recovery item bought, which the battle's popup eats at once: it may take a stack past the bag's
+// bound, one for each kind at most, since more of a kind joins its stack. Anything else is given as by
+// grant().
+void grantRecoveryItem(Player& player, Goods goods);
 
 }  // namespace tarvo::server

@@ -26,10 +26,9 @@ JsonValue& storedReceipt(World& world, const std::string& receipt) {
 }
 
 void raiseVip(Player& player) {
-    const Table& levels = player.world().table("vip");
-    const Row before = levels.find(player.number("vip")).value_or(levels.rows().front());
+    const Row before = vipLevelOf(player);
     Row reached = before;
-    for (const Row& level : levels.rows()) {
+    for (const Row& level : player.world().table("vip").rows()) {
         if (level.id() > reached.id() && player.number("gold_buy") >= level.number("goldbuy")) {
             reached = level;
         }
@@ -55,6 +54,11 @@ void creditGold(Player& player, int gold) {
 }
 
 }  // namespace
+
+Row vipLevelOf(const Player& player) {
+    const Table& levels = player.world().table("vip");
+    return levels.find(player.number("vip")).value_or(levels.rows().front());
+}
 
 bool costsMoney(const Row& offer) {
     return offer.number("costtype") == 0;

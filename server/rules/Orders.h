@@ -12,6 +12,9 @@ class World;
 // Whether a row of the table "shop" is bought with money.
 bool costsMoney(const Row& offer);
 
+// The player's row of the table "vip"; its "room" comes on top of the room that tents give.
+Row vipLevelOf(const Player& player);
+
 // Returns the order's id.
 int placeOrder(Player& buyer, const Row& offer);
 // Credits the gold, with VIP levels and the first-purchase bonus. A repeated report changes nothing.

@@ -7,6 +7,7 @@
 #include "server/core/Call.h"
 #include "server/rules/Energy.h"
 #include "server/rules/Goods.h"
+#include "server/rules/Orders.h"
 
 namespace tarvo::server {
 namespace {
@@ -39,9 +40,11 @@ void learnFormula(Player& player, int productId) {
     known[formula->text("id")] = 0;
 }
 
+// A tent raises the room as far as the ceiling; one used at the ceiling is refused.
 void addRoom(Player& player, int places) {
-    require(player.number("samurai_max") + places <= kMaxRoomFromTents, kRoomAtCeiling);
-    player.add("samurai_max", places);
+    const int fromTents = player.number("samurai_max") - vipLevelOf(player).number("room");
+    require(fromTents < kMaxRoomFromTents, kRoomAtCeiling);
+    player.add("samurai_max", std::min(places, kMaxRoomFromTents - fromTents));
 }
 
 void takeEffect(Player& player, const Row& item) {

@@ -32,12 +32,16 @@ JsonValue compose(Call& call) {
 
     spend(call.player, parseGoods(formula, "formulaitem", "formulacount"));
     spend(call.player, priceOf(formula, withGold));
+    // Judged once the materials are spent, since an emptied stack makes room; the refusal undoes the
+    // spending.
+    const Goods product{formula.number("newitemid"), 1};
+    require(hasRoomFor(call.player, product), kBagIsFull);
     JsonValue& tries = call.player.tree["skill_formulation"][formula.text("id")];
     const double percent = successPercent(formula, tries.asInt(), withGold);
     increase(tries, 1);
     if (!call.world.dice().chance(percent / 100)) return call.lose(kForgeFailed);
 
-    grant(call.player, {formula.number("newitemid"), 1});
+    grant(call.player, product);
     call.player.count(event::kForge);
     return {};
 }

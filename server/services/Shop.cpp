@@ -43,7 +43,7 @@ void order(Call& call, const Row& offer) {
 void sell(Player& buyer, const Row& offer) {
     require(!isSoldOut(buyer, offer), kSoldOut);
     spend(buyer, {offer.number("costtype"), offer.number("cost")});
-    grant(buyer, {offer.number("itemid"), offer.number("count")});
+    grantRecoveryItem(buyer, {offer.number("itemid"), offer.number("count")});
     buyer.count(purchaseEvent(offer));
 }
 

@@ -112,7 +112,7 @@ void clearFloor(Player& player, Battle& battle) {
     notesOf(player)["max_floor"] = floor;
     if (floor % kFloorsPerMilestone != 0) return;
     const GoodsList prize = parseGoods(tierOf(player.world(), floor), "itemid", "count");
-    grant(player, prize);
+    keepSpoils(player, battle, prize);
     battle.record["battle_bonus"] = toDropObject(prize);
     player.world().broadcast(kBroadcastMilestone, player.name(), floor);
 }

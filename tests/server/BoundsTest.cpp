@@ -3,9 +3,12 @@
 #include <fmt/core.h>
 
 #include "base/Clock.h"
+#include "server/battle/Armies.h"
+#include "server/battle/Road.h"
 #include "server/rules/Friends.h"
 #include "server/rules/Goods.h"
 #include "server/rules/Rivals.h"
+#include "server/rules/Teams.h"
 #include "tests/server/ServerTest.h"
 
 namespace tarvo::server {
@@ -76,7 +79,8 @@ TEST_F(Bounds, APurchaseThatWouldPassTheBagsBoundIsRefusedWithNothingPaid) {
     const Case cases[] = {
         {"a sword into a bag one under the bound", 4'999, kArmour, kEquipmentOffer, true},
         {"a sword into a full bag", 5'000, kArmour, kEquipmentOffer, false},
-        {"a bun into a full bag without buns", 5'000, kArmour, kBunOffer, false},
+        // The battle's popup eats it as soon as it is bought.
+        {"a bun into a full bag without buns", 5'000, kArmour, kBunOffer, true},
         {"a bun onto a stack of buns in a full bag", 5'000, kBun, kBunOffer, true},
     };
     for (const Case& c : cases) {
@@ -88,7 +92,7 @@ TEST_F(Bounds, APurchaseThatWouldPassTheBagsBoundIsRefusedWithNothingPaid) {
             continue;
         }
         succeed("shop.buy_item", {std::to_string(c.offer)});
-        EXPECT_EQ(size("pack"), 5'000U) << c.what;
+        EXPECT_EQ(size("pack"), c.itemInBag == kArmour && c.offer == kBunOffer ? 5'001U : 5'000U) << c.what;
         EXPECT_EQ(number("coin") + number("gold"), coin + gold - (c.offer == kEquipmentOffer ? 1'500 : 10))
             << c.what;
     }
@@ -108,19 +112,154 @@ TEST_F(Bounds, TheRewardBoxTakesNothingIntoAFullBag) {
     EXPECT_EQ(size("tmppack"), 1U);
 }
 
-TEST_F(Bounds, TentsRaiseTheRoomToItsCeilingAndNoFurther) {
-    for (const auto& [before, used] : {std::pair{1'995, true}, std::pair{1'996, false}}) {
-        arrange([room = before](Player& player) {
+TEST_F(Bounds, TentsRaiseTheRoomToItsCeilingAndVipLevelsAddTheirsOnTop) {
+    struct Case {
+        const char* what;
+        int vip;
+        int room;
+        int after;  // 0: refused
+    };
+    const Case cases[] = {
+        {"five under the ceiling", 100, 1'995, 2'000},
+        {"four under the ceiling", 100, 1'996, 2'000},
+        {"at the ceiling", 100, 2'000, 0},
+        {"at the ceiling, with the thirty of a VIP level on top", 103, 2'030, 0},
+        {"four under the ceiling with a VIP level", 103, 2'026, 2'030},
+    };
+    for (const Case& c : cases) {
+        arrange([&c](Player& player) {
             grant(player, {kTent, 1});
-            player.user()["samurai_max"] = room;
+            player.user()["vip"] = c.vip;
+            player.user()["samurai_max"] = c.room;
         });
-        if (used) {
-            succeed("pack.use_item", {stackOf(kTent)});
-            EXPECT_EQ(number("samurai_max"), 2'000);
-        } else {
-            EXPECT_EQ(refusal("pack.use_item", {stackOf(kTent)}), kRoomAtCeiling);
+        if (c.after == 0) {
+            EXPECT_EQ(refusal("pack.use_item", {stackOf(kTent)}), kRoomAtCeiling) << c.what;
+            continue;
         }
+        succeed("pack.use_item", {stackOf(kTent)});
+        EXPECT_EQ(number("samurai_max"), c.after) << c.what;
     }
+}
+
+// Formula 101 makes a sword of three iron, one copper and one tin, for 500 coins.
+TEST_F(Bounds, AForgeWhosePieceCouldNotBeKeptIsRefusedBeforeAnythingIsSpent) {
+    struct Case {
+        const char* what;
+        int otherStacks;
+        int tin;
+        int tries;  // twenty bring the coin forge's chance to all, minus sixteen to nothing
+        bool forged;
+    };
+    const Case cases[] = {
+        {"a full bag, at a sure roll", 4'997, 40, 20, false},
+        {"a full bag, at a roll that must fail", 4'997, 40, -16, false},
+        {"a bag one under its bound", 4'996, 40, 20, true},
+        {"a full bag whose last tin the forge takes", 4'997, 1, 20, true},
+    };
+    for (const Case& c : cases) {
+        arrange([&c](Player& player) {
+            fillPack(player, c.otherStacks);
+            grant(player, {{4001, 40}, {4002, 40}, {4003, c.tin}});
+            player.tree["skill_formulation"]["101"] = c.tries;
+        });
+        if (!c.forged) {
+            for (int press = 0; press < 8; ++press) {
+                EXPECT_EQ(refusal("pack.compose", {"101", "0"}), kBagIsFull) << c.what;
+            }
+            continue;
+        }
+        const int coin = number("coin");
+        succeed("pack.compose", {"101", "0"});
+        EXPECT_EQ(number("coin"), coin - 500) << c.what;
+        EXPECT_FALSE(stackOf(5001).empty()) << c.what;
+        EXPECT_LE(size("pack"), 5'000U) << c.what;
+    }
+}
+
+class Battles : public Bounds {
+protected:
+    // The veteran's first stage that is not cleared, of six steps at three stamina, and its award of 30 gold
+    // and a roast duck, whom a bag full of armour has no room for.
+    JsonValue winStage1006() {
+        arrange([](Player& player) { stackEvents(player, std::vector(5, StepEvent::Nothing)); });
+        for (int step = 1; step <= 6; ++step) succeed("stage.move", {"1006", std::to_string(step)});
+        return succeed("arena.stage_battle", {1006, 6, user()["embattle"]["1"], emptyFormation()});
+    }
+    void fillEverything(int boxEntries) {
+        arrange([boxEntries](Player& player) {
+            fillPack(player, 5'000);
+            fillRewardBox(player, boxEntries);
+            player.user()["samurai_max"] = static_cast<int>(player.generals().size());
+            player.user()["sp"] = 100;
+        });
+    }
+};
+
+TEST_F(Battles, AWonStandsWithWhatFindsNoRoomInTheBoxOrToldAsLost) {
+    for (const auto& [entries, where] : {std::pair{4'999, "boxed"}, std::pair{5'000, "lost"}}) {
+        fillEverything(entries);
+        arrange([](Player& player) {
+            player.tree["stage"]["1006"] = JsonObject{{"step", 0}, {"status", 0}};
+        });
+        const std::string leader = generalOf(201);
+        const int exp = tree()["samurai"][leader]["exp"].asInt();
+        const int gold = number("gold");
+        const int stamina = number("sp");
+
+        const JsonValue record = winStage1006();
+        ASSERT_EQ(record["result"]["status"], 1) << where;
+        EXPECT_EQ(record["bonus_detail"][where], JsonValue(JsonObject{{"1002", 1}})) << where;
+        EXPECT_EQ(tree()["stage"]["1006"], JsonValue(JsonObject{{"step", 6}, {"status", 1}})) << where;
+        EXPECT_EQ(tree()["samurai"][leader]["exp"], exp + record["result"]["exp_add"].asInt()) << where;
+        EXPECT_EQ(number("gold"), gold + 30) << where;
+        EXPECT_EQ(number("sp"), stamina - 6 * 3) << where;
+        EXPECT_EQ(size("pack"), 5'000U) << where;
+        EXPECT_EQ(size("tmppack"), 5'000U) << where;
+    }
+}
+
+TEST_F(Battles, ASpoilFindsTheRosterTheBoxOrTheResultsWordOfItsLoss) {
+    struct Case {
+        const char* what;
+        int boxEntries;
+        Goods spoil;
+        const char* noted;  // "" for nowhere
+    };
+    const Case cases[] = {
+        {"a general, with the box one under its bound", 4'999, {501, 1}, "boxed"},
+        {"a general, with the box at its bound", 5'000, {501, 1}, "lost"},
+        {"coins, which take no room", 5'000, {kCoin, 100}, ""},
+    };
+    for (const Case& c : cases) {
+        fillEverything(c.boxEntries);
+        server.actAs(client.uid, [&c](Call& call) {
+            const int coin = call.player.number("coin");
+            Battle battle;
+            keepSpoils(call.player, battle, {c.spoil});
+            for (const char* where : {"boxed", "lost"}) {
+                const JsonValue expected =
+                    where == std::string_view(c.noted)
+                        ? JsonValue(JsonObject{{std::to_string(c.spoil.id), c.spoil.count}})
+                        : JsonValue();
+                EXPECT_EQ(battle.record["bonus_detail"][where], expected) << c.what;
+            }
+            EXPECT_EQ(call.player.tree["tmppack"].size(), std::size_t{5'000}) << c.what;
+            EXPECT_EQ(call.player.number("coin"), coin + (c.spoil.id == kCoin ? c.spoil.count : 0)) << c.what;
+        });
+    }
+}
+
+// Floor 30 is the first clearing of the third milestone, whose prize is a piece of armour of a new stack.
+TEST_F(Battles, ATowerFloorWonAtAFullBagIsClearedAndItsPrizeToldAsLost) {
+    fillEverything(5'000);
+    arrange([](Player& player) { player.hidden["tower"]["cleared"] = 29; });
+    const int coin = number("coin");
+    succeed("infstage.move");
+    const JsonValue record = succeed("infstage.battle", {user()["embattle"]["1"], JsonObject()});
+    ASSERT_EQ(record["result"]["status"], 1);
+    EXPECT_EQ(record["bonus_detail"]["lost"], JsonValue(JsonObject{{"5004", 1}}));
+    EXPECT_EQ(record["infstage_data"]["data"]["floor"], 31);
+    EXPECT_EQ(number("coin"), coin + 40 * 30);
 }
 
 class Invites : public Bounds {

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <fmt/core.h>
+
 #include "Classes/GameApplication.h"
 #include "Classes/Manager/GameManager.h"
 #include "Classes/Utilites/DatModuleUtil.h"
@@ -15,6 +17,14 @@
 #include "tests/support/system/Programs.h"
 
 namespace tarvo {
+
+void fillBag(JsonValue& player, int without) {
+    JsonValue& pack = player["pack"];
+    std::erase_if(pack.makeObject(), [without](const auto& entry) { return entry.second["iid"] == without; });
+    for (int piece = 0; pack.size() < 5'000; ++piece) {
+        pack[fmt::format("a{:04}", piece)] = JsonObject{{"iid", 5002}, {"num", 1}, {"ie", 0}};
+    }
+}
 
 Scenario::Scenario() : m_assertionsBefore(Log::failedAssertions()), m_objectsBefore(Object::liveCount()) {
     options.home = home.path();

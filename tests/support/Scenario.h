@@ -11,6 +11,10 @@ namespace tarvo {
 
 using drive::showing;
 
+// Fills a stored player's pack with pieces of armour, a stack each, to the bag's bound of 5,000 stacks,
+// having first taken out every stack of the item `without`.
+void fillBag(JsonValue& player, int without = 0);
+
 // Nothing runs yet: set `options`, then launch(). A test fails when, by its end, an assertion has failed,
 // a file, frame or font was missing, or an object has leaked.
 class Scenario : public testing::Test, public drive::Driver {

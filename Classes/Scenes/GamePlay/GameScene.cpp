@@ -162,7 +162,8 @@ void GameScene::stepEnd() {
     if (!m_finds.empty()) {
         const JsonValue items = std::move(m_finds.front());
         m_finds.pop_front();
-        return m_gamePlayUI->showTreasure(items, m_baseData);
+        return m_gamePlayUI->showTreasure(items, m_baseData,
+                                          DatModule::sharedDatModule().battleData["bonus_detail"]);
     }
     clearOpp();
     switch (m_gamePlayUI->getCurEventType()) {

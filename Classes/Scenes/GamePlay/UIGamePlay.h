@@ -52,8 +52,9 @@ public:
     void revalidate(Object* flags);
 
     void showFriend(const JsonValue& record);
-    // Item id -> count. Taking it merges the delta and lets the step go on.
-    void showTreasure(const JsonValue& items, const JsonValue& delta);
+    // Item id -> count. Taking it merges the delta and lets the step go on. A battle's find also passes its
+    // record's "bonus_detail", which tells what found no room.
+    void showTreasure(const JsonValue& items, const JsonValue& delta, const JsonValue& bonusDetail = {});
     // An animation that cannot be played calls back at once.
     void showBattleEndAnim(bool won, void (UIGamePlay::*onEnd)());
     void showBossAnim(int sid, const std::string& name);

@@ -93,13 +93,33 @@ GameTreasure* addTreasurePopup(Node& host, const JsonValue& items) {
     return popup;
 }
 
+std::string itemName(const std::string& id) {
+    return getString(getUnitByID(&DatModule::itembase, id)["name"].asString());
+}
+
 std::string describeFind(const JsonValue& items) {
     std::string text = getString("battle_finditem");
     int named = 0;
     for (const auto& [id, count] : items.asObject()) {
-        const std::string name = getString(getUnitByID(&DatModule::itembase, id)["name"].asString());
-        text += fmt::format("{}{}*{}", named == 0 ? ":" : ",", name, count.asInt());
+        text += fmt::format("{}{}*{}", named == 0 ? ":" : ",", itemName(id), count.asInt());
         if (++named == kMostNamedItems) break;
+    }
+    return text;
+}
+
+// Which of a popup's items found no room, as the battle's record says: those that wait in the reward box, and
+// those that were lost for want of it there too.
+std::string describeUnkept(const JsonValue& items, const JsonValue& bonusDetail) {
+    std::string text;
+    for (const char* where : {"boxed", "lost"}) {
+        std::string names;
+        for (const auto& [id, count] : bonusDetail[where].asObject()) {
+            if (items.has(id))
+                names += fmt::format("{}{}*{}", names.empty() ? "" : ",", itemName(id), count.asInt());
+        }
+        if (names.empty()) continue;
+        text += fmt::format("{}{}{}", text.empty() ? "" : " ",
+                            getString(std::string("battle_unkept_") + where), names);
     }
     return text;
 }
@@ -161,14 +181,16 @@ void UIGamePlay::showFriend(const JsonValue& record) {
     addStepPopup(*this, *popup);
 }
 
-void UIGamePlay::showTreasure(const JsonValue& items, const JsonValue& delta) {
+void UIGamePlay::showTreasure(const JsonValue& items, const JsonValue& delta, const JsonValue& bonusDetail) {
+    const std::string unkept = describeUnkept(items, bonusDetail);
     if (GameTreasure* popup = m_isAutoBattle ? nullptr : addTreasurePopup(*this, items)) {
         popup->setUpdateServerData(delta);
         popup->setItermTitle("drop");
+        popup->setItermNote(unkept);
         popup->revalidateItem();
         return;
     }
-    showAutoText(describeFind(items));
+    showAutoText(unkept.empty() ? describeFind(items) : describeFind(items) + "\n" + unkept);
     DatModule::updateUserDataServer(DatModule::sharedDatModule().userData, delta);
     revalidate(nullptr);
 }
@@ -182,6 +204,7 @@ void UIGamePlay::showPerfectAward() {
     popup->revalidateBattleFinishItem();
     popup->setItermTitle("clear");
     popup->setItermDesc(record["result"]["exp_add"].asInt());
+    popup->setItermNote(describeUnkept(award, record["bonus_detail"]));
     popup->setTarget({this, &UIGamePlay::endBattle});
 }
 

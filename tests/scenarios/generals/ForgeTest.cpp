@@ -4,6 +4,8 @@
 #include "engine/widgets/ControlButton.h"
 #include "tests/scenarios/generals/GeneralsScreen.h"
 
+#include <fmt/core.h>
+
 namespace tarvo {
 namespace {
 
@@ -90,6 +92,27 @@ TEST_F(Smithy, ALostRollCostsTheMaterialsAndCountsAsPractice) {
     EXPECT_FALSE(canForge());
     tap("#onShowTypeList");
     EXPECT_EQ(textOf("#m_ItemRate"), rate("4%"));
+    expectKept();
+}
+
+TEST_F(Smithy, AFullBagIsToldSoBeforeAnythingIsSpentOrRolled) {
+    editPlayer([](JsonValue& player) {
+        for (const int material : {4001, 4002, 4003})
+            player["pack"][fmt::format("m{}", material)] = stack(material, 40);
+        fillBag(player);
+        player["skill_formulation"] = JsonObject{{"101", -10}};  // a chance of 30 in 100
+    });
+    open(LAYER_ID_EQUIP);
+    ASSERT_TRUE(canForge());
+    const JsonValue before = data();
+    for (int press = 0; press < 8; ++press) {
+        tap("#m_coinSynBtn");
+        expectAlert("error_10011");
+    }
+    EXPECT_EQ(find("#m_ListPane ItemCard@4")->childByTag(Tag::Effect), nullptr);
+    EXPECT_EQ(data("user.coin"), before["user"]["coin"]);
+    EXPECT_EQ(data("pack"), before["pack"]);
+    EXPECT_EQ(data("skill_formulation"), before["skill_formulation"]);
     expectKept();
 }
 

@@ -7,6 +7,8 @@
 #include "engine/scene/NotificationCenter.h"
 #include "engine/widgets/ControlButton.h"
 
+#include <fmt/core.h>
+
 namespace tarvo {
 namespace {
 
@@ -55,6 +57,34 @@ TEST_F(Walk, AWholeStageByHandMeetsEveryEvent) {
     EXPECT_THAT(stepsSent(), ElementsAre(1, 2, 3, 4, 5, 6));
     EXPECT_EQ(data("stage.1006.status"), 1);
     EXPECT_FALSE(isShown("UILoseBattle"));
+    expectInStep();
+}
+
+// A bag of 5,000 stacks without roast ducks, a full roster and a reward box of 5,000 entries, at the last
+// step of stage 1006, whose first clearing gives 30 gold and a roast duck.
+TEST_F(Walk, AWinAtAFullBagClearsTheStepAndTellsWhatWasLost) {
+    editPlayer([](JsonValue& player) {
+        fillBag(player, 1002);
+        for (int entry = 0; entry < 5'000; ++entry) {
+            player["tmppack"][fmt::format("b{:04}", entry)] = JsonObject{{"iid", 1001}, {"num", 1}};
+        }
+        player["user"]["samurai_max"] = static_cast<int>(player["samurai"].size());
+        player["stage"]["1006"]["step"] = 5;
+    });
+    setOut();
+    const JsonValue before = data();
+    march();
+    fight();
+    until(showing(text("battle_victory")));
+    until("GameTreasure " + showing(text("battle_getbouns")));
+    EXPECT_EQ(textOf("GameTreasure #m_ItemNote"), text("battle_unkept_lost") + text("item_name_1002") + "*1");
+    takeAward();
+    EXPECT_EQ(data("stage.1006"), JsonValue(JsonObject{{"step", 6}, {"status", 1}}));
+    EXPECT_EQ(data("user.sp").asInt(), before["user"]["sp"].asInt() - 3);
+    EXPECT_EQ(data("user.gold").asInt(), before["user"]["gold"].asInt() + 30);
+    EXPECT_EQ(data("pack").size(), 5'000u);
+    EXPECT_THAT(stepsSent(), ElementsAre(6));
+    EXPECT_EQ(traffic.calls("arena.stage_battle").size(), 1u);
     expectInStep();
 }
 

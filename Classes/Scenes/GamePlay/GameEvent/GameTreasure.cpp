@@ -31,6 +31,7 @@ void GameTreasure::bind(Binder& b) {
     b.member("m_ItemNode2", m_ItemNode2);
     b.member("m_ItemTitle", m_ItemTitle);
     b.member("m_ItemDesc", m_ItemDesc);
+    b.member("m_ItemNote", m_ItemNote);
     b.member("m_rays", m_rays);
     b.member("m_OkBtn", m_OkBtn);
 }
@@ -51,6 +52,11 @@ void GameTreasure::setItermTitle(std::string_view kind) {
 void GameTreasure::setItermDesc(int exp) {
     m_ItemDesc->setVisible(exp >= 0);
     m_ItemDesc->setString(jointStringAndInt(getString("battle_getexp"), exp));
+}
+
+void GameTreasure::setItermNote(const std::string& note) {
+    m_ItemNote->setVisible(!note.empty());
+    m_ItemNote->setString(note);
 }
 
 void GameTreasure::revalidateItem() {

@@ -1,6 +1,7 @@
 // The popup for found items: a chest on the road, a battle's drop, or the award for clearing a stage.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "Classes/Utilites/Callbacks.h"
@@ -25,6 +26,8 @@ public:
     void setItermTitle(std::string_view kind);
     // The experience line; a negative amount hides it.
     void setItermDesc(int exp);
+    // What of these found no room, as the battle's record tells; an empty text hides the line.
+    void setItermNote(const std::string& note);
 
     // Shows the first item; OK then takes the treasure and lets the step go on.
     void revalidateItem();
@@ -38,7 +41,7 @@ private:
     void onConfirm();
 
     Ref<ItemCard> m_ItemNode, m_ItemNode1, m_ItemNode2;
-    Ref<Label> m_ItemTitle, m_ItemDesc;
+    Ref<Label> m_ItemTitle, m_ItemDesc, m_ItemNote;
     Ref<ControlButton> m_OkBtn;
     Ref<Node> m_rays;
     JsonValue m_itemData;
