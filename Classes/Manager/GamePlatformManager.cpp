@@ -119,12 +119,21 @@ void GamePlatformManager::watch(Order order) {
 // every order handed to it is checked until the server has confirmed as many as the SDK reported.
 void GamePlatformManager::refelshPayData() {
     m_unfound = std::min(m_unfound + 1, static_cast<int>(m_orders.size()));
+    // The scheduler keeps a running timer, so a report that comes while the polls run joins them.
+    if (!m_run) m_run = std::make_shared<Run>(Run{.pollsLeft = kOrderPolling.repeats + 1});
     Scheduler::shared().schedule(this, &GamePlatformManager::UpdateTidState, kOrderPolling);
 }
 
 void GamePlatformManager::UpdateTidState() {
-    if (m_unfound <= 0 || m_orders.empty()) return;
-    const auto round = std::make_shared<Round>(Round{.unanswered = m_orders.size()});
+    if (!m_run) return;
+    const std::shared_ptr<Run> run = m_run;
+    const bool last = --run->pollsLeft <= 0;
+    if (last) m_run = nullptr;
+    if (m_unfound <= 0 || m_orders.empty()) {
+        if (last) endRun();
+        return;
+    }
+    const auto round = std::make_shared<Round>(Round{.run = run, .last = last, .unanswered = m_orders.size()});
     auto* batch = create<NetModule>();
     // A refusal says only that one order is unpaid; the round tells the player when it finds none.
     batch->setTellsRefusals(false);
@@ -139,14 +148,23 @@ void GamePlatformManager::UpdateTidState() {
 void GamePlatformManager::responseRequestRefelshCompleted(const CallReply& reply, Round& round) {
     --round.unanswered;
     if (reply.ok()) {
-        round.found = true;
+        round.found = round.run->found = true;
         confirm(reply.request()[1].parseInt());
     } else {
         round.refusal = NetModule::getErrorText(reply.response(), "warning_systemerror");
     }
-    if (round.unanswered == 0 && !round.found && m_unfound > 0) {
+    if (round.unanswered != 0) return;
+    if (!round.found && !round.run->found && m_unfound > 0) {
         GameManager::sharedGameManager().addAlert(round.refusal);
     }
+    if (round.last) endRun();
+}
+
+// Once its polls are over, a report that no confirmation matched keeps no later run going; a later report
+// checks every order again, so a payment that the server hears of late is still found. A run that began
+// meanwhile counts the report until it ends itself.
+void GamePlatformManager::endRun() {
+    if (!m_run) m_unfound = std::min(m_unfound, 0);
 }
 
 void GamePlatformManager::confirm(int orderId) {
@@ -155,7 +173,10 @@ void GamePlatformManager::confirm(int orderId) {
     if (order == m_orders.end()) return;
     reportToAnalytics(std::to_string(order->id), order->cents);
     m_orders.erase(order);
-    if (--m_unfound <= 0) Scheduler::shared().unschedule(this, &GamePlatformManager::UpdateTidState);
+    if (--m_unfound <= 0) {
+        Scheduler::shared().unschedule(this, &GamePlatformManager::UpdateTidState);
+        m_run = nullptr;
+    }
 }
 
 }  // namespace tarvo

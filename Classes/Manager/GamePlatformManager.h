@@ -1,6 +1,7 @@
 // The bridge to the publishing channel's SDK: its login, and purchases made with money.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,15 @@ private:
         int id;
         int cents;
     };
+    // The polls that follow a payment report; a report that comes while they run joins them.
+    struct Run {
+        int pollsLeft;
+        bool found = false;  // an order was confirmed, so the run tells no failure
+    };
     // The checks of one polling step, which are answered together.
     struct Round {
+        std::shared_ptr<Run> run;
+        bool last;  // the run's final poll
         std::size_t unanswered;
         bool found = false;
         std::string refusal;  // the text key of the last check refused
@@ -51,12 +59,14 @@ private:
     void responseRequestRefelshCompleted(const CallReply& reply, Round& round);
     void confirm(int orderId);
     void watch(Order order);
+    void endRun();
 
     Weak<Node> m_currentLayer;
     std::vector<Order> m_orders;  // handed to the SDK and not yet confirmed, oldest first
     // Payments that the SDK reported and no confirmation has matched yet; below 0 when the server confirmed
-    // a payment before the SDK's word of it came.
+    // a payment before the SDK's word of it came. A report still unmatched when its run ends is forgotten.
     int m_unfound = 0;
+    std::shared_ptr<Run> m_run;  // while its polls are still to come
 };
 
 }  // namespace tarvo

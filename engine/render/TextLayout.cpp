@@ -1,6 +1,8 @@
 #include "engine/render/TextLayout.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "base/Text.h"
 #include "engine/render/Typeface.h"
@@ -11,6 +13,10 @@ namespace {
 constexpr std::string_view kNeverFirst =
     ",.;:!?)]%，。、：；！？）」』】》〉”’…ー・％ゃゅょっャュョッァィゥェォ";
 constexpr std::string_view kNeverLast = "([（「『【《〈“‘";
+// A name in corner brackets, such as a button's that a text tells the player to tap, stays on one line.
+// Longer quotes, which are sentences, break as any text.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kNameQuotes{{{"「", "」"}, {"『", "』"}}};
+constexpr std::size_t kLongestWholeName = 8;  // characters; the game's names have up to 4
 // In UTF-8 the CJK scripts start at this lead byte.
 constexpr unsigned char kFirstCjkByte = 0xE3;
 
@@ -30,15 +36,37 @@ bool mayBreakBetween(std::string_view before, std::string_view after) {
     return before == " " || isCjk(before) || isCjk(after);
 }
 
+struct QuotedName {
+    std::string_view whole;  // brackets included; empty when there is none
+    std::string_view close;
+};
+
+// The short name in corner brackets that the text opens with.
+QuotedName quotedName(std::string_view text) {
+    for (const auto& [open, close] : kNameQuotes) {
+        if (!text.starts_with(open)) continue;
+        std::size_t length = open.size();
+        for (std::size_t characters = 0; characters <= kLongestWholeName && length < text.size(); ++characters) {
+            const std::string_view next = utf8First(text.substr(length));
+            length += next.size();
+            if (next == close) return {text.substr(0, length), close};
+        }
+    }
+    return {};
+}
+
 // Up to the first place where a line may end, with the blanks before that place.
 std::string_view firstWord(std::string_view text) {
-    std::string_view last = utf8First(text);
-    std::size_t length = last.size();
+    std::string_view last;
+    std::size_t length = 0;
     while (length < text.size()) {
-        const std::string_view next = utf8First(text.substr(length));
-        if (mayBreakBetween(last, next)) break;
-        length += next.size();
-        last = next;
+        const std::string_view rest = text.substr(length);
+        const std::string_view next = utf8First(rest);
+        if (!last.empty() && mayBreakBetween(last, next)) break;
+        const QuotedName name = quotedName(rest);
+        // What follows a name is judged against its closing bracket.
+        last = name.whole.empty() ? next : name.close;
+        length += std::max(name.whole.size(), next.size());
     }
     return text.substr(0, length);
 }

@@ -36,7 +36,8 @@ struct TextLayout {
     bool cutsWord = false;
 };
 
-// Breaks at line feeds and, to stay within a `width` other than 0, between words and between CJK characters.
+// Breaks at line feeds and, to stay within a `width` other than 0, between words and between CJK characters,
+// though not inside a short name in corner brackets.
 TextLayout wrapText(std::string_view text, float fontSize, float width);
 // The same, at the largest size up to `fontSize` that fits the box, or else at the smallest readable one.
 TextLayout fitText(std::string_view text, float fontSize, Size box);

@@ -39,6 +39,7 @@ public:
     float shownFontSize() const { return m_layout.fontSize; }
     float textWidth() const { return m_layout.width; }
     int lineCount() const { return static_cast<int>(m_layout.lines.size()); }
+    const std::vector<TextLayout::Line>& lines() const { return m_layout.lines; }
     // Whether the text reaches beyond its box or its maximum width, after any shrinking.
     bool overflows() const;
 

@@ -36,6 +36,8 @@ std::optional<UpdateManifest> UpdateManifest::parse(std::string_view text) {
     }
     UpdateManifest manifest{json["version"].asInt()};
     for (const JsonValue& entry : json["data"].asArray()) {
+        // The update takes a null entry for one already dealt with.
+        if (entry.isNull()) continue;
         manifest.files.push_back({entry["path"].asString(), entry["md5"].asString()});
     }
     return manifest;

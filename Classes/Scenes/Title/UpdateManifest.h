@@ -20,7 +20,8 @@ struct UpdateManifest {
     static constexpr std::size_t kMaxFiles = 4096;
     static constexpr std::size_t kMaxBytes = std::size_t{1} << 20;
 
-    // Nothing for a text that does not parse, has no list of files or passes a bound.
+    // Nothing for a text that does not parse, has no list of files or passes a bound. Null entries of the
+    // list are passed over.
     static std::optional<UpdateManifest> parse(std::string_view text);
     // False when a path could lead out of the download folder.
     bool isSafe() const;

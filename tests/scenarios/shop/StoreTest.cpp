@@ -256,6 +256,57 @@ TEST_F(Store, APaymentThatTheServerNeverSeesIsToldAsNotArrived) {
     EXPECT_THAT(reportedPayments(), IsEmpty());
 }
 
+// The channel says it took a payment that never reaches the server; once its polls are over, that word
+// keeps no later purchase's polls going, nor tells the later one as failed.
+TEST_F(Store, AnUnmatchedReportEndsWithItsPollsAndALaterPaymentIsToldAsFound) {
+    const int gold = user("gold");
+    open(LAYER_ID_SHOP);
+    traffic.spoil("/pay_melka.php", HttpFault::replyWith(R"({"result":1})"));
+    buy(kSixtyGold);
+    answerChannel(ChannelAnswer::Pay);
+    EXPECT_THAT(channelSheet(), ElementsAre("Payment complete"));
+    wait(kAllPolls);
+    EXPECT_THAT(polledOrders(), ElementsAre("1", "1", "1"));
+    EXPECT_EQ(alertText(), text("error_50103"));
+    tap("NUIAlert ControlButton");
+
+    buy(kMoreGold);
+    answerChannel(ChannelAnswer::Pay);
+    wait(kAllPolls);
+    EXPECT_THAT(polledOrders(), ElementsAre("1", "1", "1", "1", "2")) << "the first poll finds the payment";
+    EXPECT_EQ(alertText(), "");
+    EXPECT_EQ(user("gold"), gold + 330);
+    EXPECT_EQ(textOf("MainTop #m_pGold"), std::to_string(gold + 330));
+    EXPECT_THAT(reportedPayments(), ElementsAre("umeng pay 30 3 3000"));
+    expectInStep();
+
+    // The unpaid order is still checked when the channel next reports, but says nothing of a run that found one.
+    traffic.forget();
+    server().actAs(uid(), [](server::Call& call) { server::payOrder(call.world, 1, 6); });
+    ChannelEvents::reportPaySuccess();
+    wait(kAllPolls);
+    EXPECT_THAT(polledOrders(), ElementsAre("1"));
+    EXPECT_EQ(alertText(), "");
+    EXPECT_EQ(user("gold"), gold + 330 + 60);
+}
+
+// Two words of the channel while the polls run, one for a payment the server never hears of.
+TEST_F(Store, PollsThatConfirmedAnOrderTellNoFailure) {
+    const int gold = user("gold");
+    open(LAYER_ID_SHOP);
+    java().replace("recharge", JavaValue());
+    buy(kSixtyGold);
+    buy(kMoreGold);
+    server().actAs(uid(), [](server::Call& call) { server::payOrder(call.world, 2, 30); });
+    ChannelEvents::reportPaySuccess();
+    ChannelEvents::reportPaySuccess();
+    wait(kAllPolls);
+    EXPECT_THAT(polledOrders(), ElementsAre("1", "2", "1", "1"));
+    EXPECT_EQ(alertText(), "");
+    EXPECT_EQ(user("gold"), gold + 330);
+    EXPECT_THAT(reportedPayments(), ElementsAre("umeng pay 30 3 3000"));
+}
+
 // The channel's word of the second payment comes after a poll for the first has found both.
 TEST_F(Store, APaymentFoundBeforeTheChannelsWordIsNotAskedAboutAgain) {
     const int gold = user("gold");

@@ -227,6 +227,25 @@ TEST_F(Update, ABadManifestTouchesNothing) {
     EXPECT_TRUE(fileExists(outside));
 }
 
+TEST_F(Update, NullEntriesOfTheManifestArePassedOver) {
+    const std::string bytes = "fresh";
+    const HttpFault withNulls = editReply([bytes](JsonValue& manifest) {
+        manifest["data"].append(nullptr);
+        manifest["data"].append(JsonObject{{"path", "news/a"}, {"md5", md5Text(bytes)}});
+        manifest["data"].append(nullptr);
+    });
+    startWith({{"news/a", bytes}}, "manifest.json", withNulls);
+    until("MainScene");
+    EXPECT_EQ(installed("news/a"), bytes);
+    EXPECT_EQ(downloads(), 1u);
+
+    // Installed, the same list is read again as the one to compare with.
+    startWith({{"news/a", bytes}}, "manifest.json", withNulls);
+    until("MainScene");
+    EXPECT_EQ(downloads(), 0u);
+    EXPECT_EQ(installed("news/a"), bytes);
+}
+
 TEST_F(Update, AManifestPastItsBoundIsRefusedAsOneThatDoesNotParse) {
     // Written out, so that a wider bound fails here.
     constexpr std::size_t kMaxFiles = 4096;
