@@ -15,13 +15,23 @@ add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 
 option(TARVO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(TARVO_SANITIZE_THREAD "Build with ThreadSanitizer" OFF)
+if(TARVO_SANITIZE AND TARVO_SANITIZE_THREAD)
+  message(FATAL_ERROR "TARVO_SANITIZE and TARVO_SANITIZE_THREAD cannot be built together; pick one")
+endif()
 if(TARVO_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
-  # For code that must know: the sanitizers reserve terabytes of address space and keep freed memory.
-  add_compile_definitions(TARVO_SANITIZED)
   # The counters that guide the fuzzers; the other programs pay little for them.
   add_compile_options($<$<CXX_COMPILER_ID:Clang>:-fsanitize-coverage=inline-8bit-counters,pc-table>)
+endif()
+if(TARVO_SANITIZE_THREAD)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+if(TARVO_SANITIZE OR TARVO_SANITIZE_THREAD)
+  # For code that must know: the sanitizers reserve terabytes of address space and keep freed memory.
+  add_compile_definitions(TARVO_SANITIZED)
 endif()
 
 find_program(CCACHE ccache)

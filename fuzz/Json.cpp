@@ -2,17 +2,7 @@
 // text passes a budget and then becomes more than it.
 #include "base/JsonValue.h"
 #include "fuzz/Fuzz.h"
-
-namespace {
-
-std::size_t valuesIn(const tarvo::JsonValue& value) {
-    std::size_t count = 1;
-    for (const tarvo::JsonValue& element : value.asArray()) count += valuesIn(element);
-    for (const auto& [key, member] : value.asObject()) count += valuesIn(member);
-    return count;
-}
-
-}  // namespace
+#include "tests/support/system/Trees.h"
 
 void tarvo::fuzzOne(std::string_view input) {
     const auto read = JsonValue::parse(input);

@@ -1,30 +1,16 @@
 // The router, the account server and the game server, on one loopback port and threads of their own.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "base/JsonValue.h"
+#include "server/core/ServerOptions.h"
 
 namespace tarvo::server {
 
 class Call;
-
-struct ServerOptions {
-    std::string home;     // the store lies in its folder "server"
-    std::string package;  // the baked package, with a closing slash
-    int port = 0;         // 0 picks a free one
-    std::optional<std::uint64_t> seed;
-    std::string playerFile;  // new accounts start as this saved player
-    bool noChannel = false;  // reject the channel's login
-    // For tests: cheap password hashes, and commits that do not wait for the disk.
-    bool throwaway = false;
-    // Rounds of the hash of a new account's secret, for a test that needs other than the default.
-    std::optional<int> hashRounds;
-};
 
 class LocalServer {
 public:

@@ -1,7 +1,7 @@
 #include "server/core/Delta.h"
 
+#include "server/core/EnergyKinds.h"
 #include "server/core/Player.h"
-#include "server/rules/Energy.h"
 
 namespace tarvo::server {
 namespace {

@@ -7,10 +7,10 @@
 #include <string_view>
 
 #include "base/Random.h"
-#include "server/LocalServer.h"
 #include "server/core/FairMutex.h"
 #include "server/core/MemoryKeeper.h"
 #include "server/core/Registry.h"
+#include "server/core/ServerOptions.h"
 #include "server/core/Tables.h"
 #include "server/store/Database.h"
 #include "server/store/Logins.h"

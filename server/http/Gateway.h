@@ -9,8 +9,9 @@ namespace tarvo::server {
 
 struct Realm;
 
-// The game sends one call at a time, in a text of a few hundred bytes; a batch past either bound is refused
-// whole, before any of its calls runs. A compressed text is held to the same size once unpacked.
+// The game sends one call a batch, or up to 8 when it polls its payments, in a text of a few hundred bytes;
+// a batch past either bound is refused whole, before any of its calls runs. A compressed text is held to the
+// same size once unpacked.
 inline constexpr std::size_t kMaxCallsInBatch = 16;
 inline constexpr std::size_t kMaxBatchText = std::size_t{1} << 20;
 // What the text may become is bounded as well as its bytes, before it becomes anything. The game's envelope is

@@ -3,25 +3,13 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "base/JsonValue.h"
+#include "server/core/EnergyKinds.h"
 
 namespace tarvo::server {
 
 class Player;
-
-// The members of "user" that hold one kind. The value's name is also the "use" of its recovery items.
-struct Energy {
-    std::string_view value;
-    std::string_view limit;
-    std::string_view regrowTime;
-    int secondsPerPoint;
-};
-
-inline constexpr Energy kStamina{"sp", "spmax", "last_sp_regrow_time", 180};
-inline constexpr Energy kChallengePoints{"cp", "cpmax", "last_cp_regrow_time", 300};
-inline constexpr Energy kEnergies[] = {kStamina, kChallengePoints};
 
 // Adds the points that are due. The gateway has done so for the caller before a handler runs.
 void regrow(JsonValue& user, const Energy& energy, int now);

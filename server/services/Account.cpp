@@ -2,7 +2,6 @@
 #include "base/BodyContainer.h"
 #include "base/BuildSettings.h"
 #include "base/Crypto.h"
-#include "server/LocalServer.h"
 #include "server/core/Call.h"
 #include "server/core/Realm.h"
 #include "server/rules/Names.h"

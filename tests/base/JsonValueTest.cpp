@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/system/Trees.h"
+
 namespace tarvo {
 namespace {
 
@@ -42,13 +44,6 @@ TEST(JsonValue, RefusesMalformedTextsWithAReason) {
         EXPECT_FALSE(JsonValue::parse(text, &reason)) << text.substr(0, 20);
         EXPECT_NE(reason, "");
     }
-}
-
-std::size_t valuesIn(const JsonValue& value) {
-    std::size_t count = 1;
-    for (const JsonValue& element : value.asArray()) count += valuesIn(element);
-    for (const auto& [key, member] : value.asObject()) count += valuesIn(member);
-    return count;
 }
 
 // A text is counted before it is parsed: to the value, so that a budget is neither dodged nor refuses the

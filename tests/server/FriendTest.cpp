@@ -1,6 +1,8 @@
 #include "server/rules/Friends.h"
 
 #include "base/Clock.h"
+#include "server/core/World.h"
+#include "server/rules/Players.h"
 #include "server/rules/Rivals.h"
 #include "server/rules/Teams.h"
 #include "tests/server/ServerTest.h"
@@ -121,6 +123,30 @@ TEST_F(Friends, RivalsCallAsTheDaysPassButDoNotPileUpRequests) {
     EXPECT_GT(user()["fp"].asInt(), before);
     EXPECT_EQ(succeed("friend.get_friends_info").get("helped_info").size(), 10U);
     arrange([](Player& player) { EXPECT_EQ(relatedTo(player, Relation::AskedBy).size(), 3U); });
+}
+
+// The veteran starts out as friends with four rivals. One of them has as many requests waiting as anyone may,
+// so a new veteran is made without that one and the rival's requests stay as they were.
+TEST_F(Friends, ASavedPlayerIsMadeWithoutTheRivalsWhoseRequestsAreFull) {
+    int fox = 0;
+    int lotus = 0;
+    server.actAs(client.uid, [&](Call& call) {
+        fox = call.world.directory().withName("RiverFox").value();
+        lotus = call.world.directory().withName("LotusBlade").value();
+        for (int asker = 0; asker < 100; ++asker) {
+            askForFriendship(newPlayer(call.world, JsonObject{{"user", JsonObject{{"level", 10}}}}),
+                             call.world.player(fox));
+        }
+    });
+
+    TestClient third(server.port());
+    third.enter("third");
+    ASSERT_NE(third.uid, 0);
+    EXPECT_EQ(statusSeenBy(third, fox), kNone);
+    EXPECT_EQ(statusSeenBy(third, lotus), kFriend);
+    server.actAs(third.uid, [&](Call& call) {
+        EXPECT_EQ(relatedTo(call.world.player(fox), Relation::AskedBy).size(), 100U);
+    });
 }
 
 TEST_F(Friends, RivalsAreRankedPlayersWithLawfulTeamsAndAreSeededOnce) {

@@ -230,9 +230,9 @@ TEST_F(GameForms, AGameFormThatIsRefusedCostsTheWorldsTurnNothing) {
 }
 
 #ifdef TARVO_SANITIZED
-constexpr bool kUnderAddressSanitizer = true;
+constexpr bool kUnderSanitizer = true;
 #else
-constexpr bool kUnderAddressSanitizer = false;
+constexpr bool kUnderSanitizer = false;
 #endif
 
 std::size_t residentBytes() {
@@ -246,7 +246,7 @@ std::size_t residentBytes() {
 // that served it: here 32 connections at once, each having held about two mebibytes, after one alone has shown
 // the allocator blocks of that size.
 TEST_F(GameForms, WhatLargeRequestsBecameIsGivenBackOnceTheyEnd) {
-    if (kUnderAddressSanitizer) GTEST_SKIP() << "the sanitizer's allocator keeps memory in its own way";
+    if (kUnderSanitizer) GTEST_SKIP() << "the sanitizer's allocator keeps memory in its own way";
     std::string body = "select_token=a+guess&player_data=[0";
     while (body.size() < (std::size_t{960} << 10)) body += ",0";
     body += "]";

@@ -69,3 +69,48 @@ std::string Painter::cachePath(const Picture& picture) const {
 extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\n";
 }
+
+// ThreadSanitizer's hook. librsvg and the libraries that it draws with lock with primitives of their own, which
+// the sanitizer does not see, so each picture painted beside another would be reported, inside their code.
+extern "C" [[gnu::visibility("default")]] const char* __tsan_default_suppressions() {
+    return R"(race:librsvg-2.so
+mutex:librsvg-2.so
+called_from_lib:librsvg-2.so
+race:libcairo.so
+mutex:libcairo.so
+called_from_lib:libcairo.so
+race:libcairo-gobject.so
+mutex:libcairo-gobject.so
+called_from_lib:libcairo-gobject.so
+race:libpango-1.0.so
+mutex:libpango-1.0.so
+called_from_lib:libpango-1.0.so
+race:libpangocairo-1.0.so
+mutex:libpangocairo-1.0.so
+called_from_lib:libpangocairo-1.0.so
+race:libpangoft2-1.0.so
+mutex:libpangoft2-1.0.so
+called_from_lib:libpangoft2-1.0.so
+race:libfontconfig.so
+mutex:libfontconfig.so
+called_from_lib:libfontconfig.so
+race:libfreetype.so
+mutex:libfreetype.so
+called_from_lib:libfreetype.so
+race:libharfbuzz.so
+mutex:libharfbuzz.so
+called_from_lib:libharfbuzz.so
+race:libglib-2.0.so
+mutex:libglib-2.0.so
+called_from_lib:libglib-2.0.so
+race:libgobject-2.0.so
+mutex:libgobject-2.0.so
+called_from_lib:libgobject-2.0.so
+race:libgio-2.0.so
+mutex:libgio-2.0.so
+called_from_lib:libgio-2.0.so
+race:libpixman-1.so
+mutex:libpixman-1.so
+called_from_lib:libpixman-1.so
+)";
+}

@@ -1,7 +1,8 @@
+#include "server/LocalServer.h"
+
 #include <fmt/core.h>
 
 #include "base/Clock.h"
-#include "server/LocalServer.h"
 #include "server/core/Delta.h"
 #include "server/rules/Energy.h"
 
