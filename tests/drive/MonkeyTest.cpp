@@ -101,6 +101,13 @@ public:
     }
 
     static JsonValue& client() { return DatModule::sharedDatModule().userData; }
+
+    // As the merge screen lets a player do once the tutorial's merge is done.
+    void putTheMergeTargetBack() {
+        client()["tutorial"][TutorialKey::Merge] = 1;
+        drag("#m_samuriTargetPane SamuriCard", "#m_DropListContainer");
+        client()["tutorial"][TutorialKey::Merge] = 0;
+    }
 };
 
 TEST_F(MonkeyAtTheTutorial, TheStepsAsTheyComeCanAllBeDone) {
@@ -165,6 +172,9 @@ INSTANTIATE_TEST_SUITE_P(
                      player["samurai"][leader]["status"] = static_cast<int>(SAMURI_STATE_FREE);
                  },
                  "no general but the leader may be given up"},
+        Hopeless{"AMergeWithNoTarget", TutorialStep::MergeDrag,
+                 [](MonkeyAtTheTutorial& test) { test.putTheMergeTargetBack(); },
+                 "step 12 (kTutorialStepForceActionSelectSamuriSynDrag): the target slot is empty"},
         Hopeless{"AFormationWithNobodyFree", TutorialStep::FormationDrag,
                  [](MonkeyAtTheTutorial& test) { test.placeEveryFreeGeneral(); },
                  "no free general that an unlocked team would take"}),

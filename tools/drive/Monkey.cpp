@@ -15,6 +15,7 @@
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/Viewport.h"
+#include "libs/UIExt/UxDroppable.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Tree.h"
 #include "tools/drive/TutorialWatch.h"
@@ -55,6 +56,17 @@ std::vector<Point> touchablePlaces() {
         } else if (auto* button = as<ControlButton>(layer); button ? button->isEnabled() : layer != nullptr) {
             consider(*layer);
         }
+    }
+    return places;
+}
+
+// The controls, and the middles of the areas on show that take a dragged card, though they take no touch.
+std::vector<Point> dropPlaces(Node* scene) {
+    std::vector<Point> places = touchablePlaces();
+    for (const Node* node : visibleNodes(scene)) {
+        if (!dynamic_cast<const UxDroppable*>(node)) continue;
+        const Point middle = node->toWorld(node->size().center());
+        if (Rect{{}, windowSize()}.contains(middle) && isShownAt(*node, middle)) places.push_back(middle);
     }
     return places;
 }
@@ -114,7 +126,7 @@ void Monkey::gesture() {
         tap(anywhere());
     } else if (roll <= 90) {
         const Point from = somewhereTouchable();
-        m_driver.drag(from, m_dice.chance(0.5) ? somewhereTouchable() : anywhere());
+        m_driver.drag(from, m_dice.chance(0.5) ? somewhereToDrop() : anywhere());
     } else if (roll <= 99) {
         m_driver.wait(m_dice.fraction() * 3);
     } else {
@@ -145,6 +157,11 @@ Point Monkey::anywhere() {
 
 Point Monkey::somewhereTouchable() {
     const std::vector<Point> places = touchablePlaces();
+    return places.empty() ? anywhere() : m_dice.pick(places);
+}
+
+Point Monkey::somewhereToDrop() {
+    const std::vector<Point> places = dropPlaces(m_driver.scene());
     return places.empty() ? anywhere() : m_dice.pick(places);
 }
 
@@ -198,9 +215,11 @@ bool Monkey::anyTouchChanges(std::size_t before) {
         tap(place);
         if (situation() != before) return true;
     }
-    // Some steps, such as putting a general into a slot, want a drag from one control onto another.
+    // Some steps, such as putting a general into a slot, want a drag from one control onto another, or onto
+    // an area that takes drops.
+    const std::vector<Point> drops = dropPlaces(m_driver.scene());
     for (const Point from : controls) {
-        for (const Point to : controls) {
+        for (const Point to : drops) {
             if (from == to) continue;
             m_driver.drag(from, to);
             if (situation() != before) return true;

@@ -38,6 +38,7 @@ private:
     void leaveForAWhile();
     Point anywhere();
     Point somewhereTouchable();
+    Point somewhereToDrop();
     HttpFault intercept(const HttpRequest& request);
 
     void inspect();

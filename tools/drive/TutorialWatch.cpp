@@ -106,16 +106,20 @@ Verdict drawCanBePaid(const Rect& spotlight) {
     return "the player can pay neither the first offer's ticket nor its price";
 }
 
-// One general goes into a slot for another, the target, who may be any general; the leader is no material.
+// One general goes into a slot for the target, who may be any general; the leader is no material. Without a
+// target the guide asks for a material that would not move it on.
 Verdict materialToGive(const Rect&) {
-    if (!as<UISamuriSyn>(GameManager::sharedGameManager().getCurrentLayer())) return std::nullopt;
+    const auto* screen = as<UISamuriSyn>(GameManager::sharedGameManager().getCurrentLayer());
+    if (!screen) return std::nullopt;
+    if (!screen->target()) return "the target slot is empty, so no material moves the step on";
     const JsonValue& generals = GamePlayerMgr::getSamuriData();
     if (generals.size() < 2) return "there are fewer than two generals";
     const std::string& leader = GamePlayerMgr::getUserInfoData()["embattle_icon"].asString();
     for (const auto& [uid, record] : generals.asObject()) {
-        if (uid != leader && isExpendable(*Ref<Samuri>(Samuri::createWithUUid(uid)))) return "";
+        if (uid == leader || uid == screen->target()->getUID()) continue;
+        if (isExpendable(*Ref<Samuri>(Samuri::createWithUUid(uid)))) return "";
     }
-    return "no general but the leader may be given up: the others are locked or in a team";
+    return "no general but the leader may be given up: the others are locked, in a team or the target";
 }
 
 bool wouldTake(const Lineup& team, const Samuri& general) {

@@ -22,6 +22,8 @@ class UISamuriSyn final : public SamuriListScreen {
 public:
     // Adds every general of low rarity who can be spared to the materials.
     void mixFast();
+    // The general being strengthened, or none.
+    const Samuri* target() const { return m_target.get(); }
 
     // The merge or evolve button, at which the tutorial points.
     Ref<ControlButton> m_FuncBtn;
@@ -56,6 +58,7 @@ private:
     void addToSamuriSynSlot(const std::string& uid);
     void removeFromSamuriSynSlot(const std::string& uid);
     void clearSlot();
+    bool holdsTargetForTutorial() const;
     void advanceTutorial() const;
     bool hasMaterialLeft() const;
     static void passTutorialMerge();

@@ -39,6 +39,7 @@ bool UISamuriSyn::filterRole(UxDroppable* source, Node* card, UxDroppable*) {
     const std::string uid = textOf(card->userObject());
     const Area from = areaOf(source);
     if (from == Area::Target || (from == Area::List && isPicked(uid))) return false;
+    if (holdsTargetForTutorial()) return false;
 
     if (m_evolving) {
         clearSlot();
@@ -55,6 +56,7 @@ bool UISamuriSyn::filterRole(UxDroppable* source, Node* card, UxDroppable*) {
 bool UISamuriSyn::filterSynSlot(UxDroppable* source, Node* card, UxDroppable*) {
     const std::string uid = textOf(card->userObject());
     const bool wasTarget = areaOf(source) == Area::Target;
+    if (wasTarget && holdsTargetForTutorial()) return false;
     if (!isExpendable(*Samuri::createWithUUid(uid)) || (!wasTarget && isPicked(uid))) return false;
     if (isChief(uid)) {
         GameManager::sharedGameManager().addAlert("error_40007");
@@ -69,7 +71,10 @@ bool UISamuriSyn::filterSynSlot(UxDroppable* source, Node* card, UxDroppable*) {
 bool UISamuriSyn::filterList(UxDroppable* source, Node* card, UxDroppable*) {
     switch (areaOf(source)) {
         case Area::List: return false;
-        case Area::Target: revalidateSamuriOperated({}); break;
+        case Area::Target:
+            if (holdsTargetForTutorial()) return false;
+            revalidateSamuriOperated({});
+            break;
         case Area::Slots: removeFromSamuriSynSlot(textOf(card->userObject())); break;
     }
     if (m_evolving && !m_target) revalidateSamuriList();
@@ -101,6 +106,13 @@ void UISamuriSyn::removeFromSamuriSynSlot(const std::string& uid) {
 void UISamuriSyn::clearSlot() {
     m_materials.clear();
     revalidateSlots();
+}
+
+// The drag step goes on with a target and one material, and says nothing of the target: so it stays.
+bool UISamuriSyn::holdsTargetForTutorial() const {
+    const GameManager& manager = GameManager::sharedGameManager();
+    return m_target && !m_evolving && !manager.isTutorialDoneBykey(TutorialKey::Merge) &&
+           manager.getTutorialStep() == TutorialStep::MergeDrag;
 }
 
 void UISamuriSyn::advanceTutorial() const {

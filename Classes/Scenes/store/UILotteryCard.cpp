@@ -76,6 +76,7 @@ void passTutorialDraws() {
         if (!game.isTutorialDoneBykey(phase)) game.saveTutorialProgress(phase);
     }
     game.startTutorialPhase(TutorialKey::SecondDraw, TutorialStep::HomeFromDraw);
+    game.sayInTutorial("tuto_hint_draw_later");
 }
 
 }  // namespace

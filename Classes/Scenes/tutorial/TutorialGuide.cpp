@@ -79,7 +79,9 @@ void TutorialGuide::doSteps(int step) {
     }
 }
 
+// At a step that shows no text, the word comes with the guide, where her texts stand.
 void TutorialGuide::say(std::string_view textKey) {
+    if (!m_tutorialGuide->isVisible()) return showGuideWithText(textKey, GuidePlace::Left);
     m_TextBox->setString(getString(textKey));
 }
 

@@ -44,6 +44,25 @@ protected:
         followUntil([&] { return isShown(selector); });
     }
 
+    // Of those in view, the last who is neither in the team nor the double of its leader.
+    Node* freeGeneralInSpotlight() {
+        const std::string leader = data("user.embattle_icon").asString();
+        Node* chosen = nullptr;
+        for (SamuriListNode* cell : findAll<SamuriListNode>("SamuriList SamuriListNode")) {
+            const JsonValue sid = data("samurai." + cell->getSamuri()->getUID() + ".sid");
+            if (sid != data("samurai." + leader + ".sid") &&
+                spotlight().contains(cell->boundsInWorld().center()))
+                chosen = cell;
+        }
+        if (!chosen) fail("no free general is in the spotlight");
+        return chosen;
+    }
+
+    void dragFreeGeneral(const char* place) {
+        EXPECT_TRUE(spotlight().contains(find(place)->boundsInWorld().center()));
+        drag(freeGeneralInSpotlight(), place);
+    }
+
     int area = 1;
     // Else an alert fails the test.
     bool answersAlerts = false;
@@ -64,21 +83,6 @@ private:
                                    "GameFriend ControlButton", "#m_btnExplore"}) {
             if (isShown(button)) return tap(button);
         }
-    }
-
-    // Of those in view, the last who is neither in the team nor the double of its leader.
-    void dragFreeGeneral(const char* place) {
-        const std::string leader = data("user.embattle_icon").asString();
-        Node* chosen = nullptr;
-        for (SamuriListNode* cell : findAll<SamuriListNode>("SamuriList SamuriListNode")) {
-            const JsonValue sid = data("samurai." + cell->getSamuri()->getUID() + ".sid");
-            if (sid != data("samurai." + leader + ".sid") &&
-                spotlight().contains(cell->boundsInWorld().center()))
-                chosen = cell;
-        }
-        if (!chosen) fail("no free general is in the spotlight");
-        EXPECT_TRUE(spotlight().contains(find(place)->boundsInWorld().center()));
-        drag(chosen, place);
     }
 };
 

@@ -1,6 +1,9 @@
 // Whatever was unlocked, merged, refused or lost before, each step of the tutorial leaves a way on.
 #include "Classes/Constants/TutorialKey.h"
+#include "Classes/Manager/GamePlayerMgr.h"
+#include "Classes/Scenes/Samuri/UISamuriSyn.h"
 #include "Classes/Scenes/Samuri/formation/SamuriFormationNode.h"
+#include "Classes/Utilites/DatModule.h"
 #include "server/LocalServer.h"
 #include "tests/scenarios/tutorial/Pupil.h"
 
@@ -70,7 +73,13 @@ protected:
         return uids;
     }
 
+    std::string mergeTarget() const {
+        const Samuri* target = find<UISamuriSyn>("UISamuriSyn")->target();
+        return target ? target->getUID() : "";
+    }
+
     static constexpr int kTeams = 4;
+    static constexpr const char* kTargetCard = "#m_samuriTargetPane SamuriCard";
 };
 
 TEST_F(WayOn, AnUnlockThatLeavesTheTeamNobodyToTakeLeadsHome) {
@@ -116,6 +125,60 @@ TEST_F(WayOn, ALeadersDoubleAsTheOnlyFreeGeneralLeadsHome) {
     for (const JsonValue& uid : doubles) EXPECT_EQ(data("samurai." + uid.asString() + ".status"), 0);
 }
 
+// Put back, made a material or put in his place, the general being strengthened stays through the drag step,
+// so that the one material that the guide asks for goes on.
+TEST_F(WayOn, TheMergeTargetStaysWhateverIsDraggedFirst) {
+    followTo(TutorialStep::MergeDrag);
+    const std::string leader = data("user.embattle_icon").asString();
+    ASSERT_EQ(mergeTarget(), leader);
+    for (const char* place : {"#m_DropListContainer", "#m_DropContainer"}) {
+        EXPECT_TRUE(spotlight().contains(find(kTargetCard)->boundsInWorld().center()));
+        EXPECT_TRUE(spotlight().contains(find(place)->boundsInWorld().center()));
+        drag(kTargetCard, place);
+        EXPECT_EQ(mergeTarget(), leader) << "dragged to " << place;
+    }
+    dragFreeGeneral("#m_SamuriCardContainer");
+    EXPECT_EQ(mergeTarget(), leader);
+    EXPECT_EQ(step(), TutorialStep::MergeDrag);
+    EXPECT_EQ(guideText(), text("tuto_hint19"));
+
+    dragFreeGeneral("#m_DropContainer");
+    EXPECT_EQ(step(), TutorialStep::MergeTip);
+    followToTheEnd();
+    EXPECT_EQ(data("tutorial.tutorial_samuriSyn"), 1);
+}
+
+TEST_F(WayOn, AfterARestartInTheDragStepTheMergeTargetIsTheLeaderAgain) {
+    followTo(TutorialStep::MergeDrag);
+    drag(kTargetCard, "#m_DropListContainer");
+    restart();
+    seen.clear();
+    followTo(TutorialStep::MergeDrag);
+    EXPECT_EQ(mergeTarget(), data("user.embattle_icon").asString());
+    followToTheEnd();
+    EXPECT_EQ(traffic.calls("samurai.merge").size(), 1U);
+}
+
+// Shown another general first, the merge screen takes him as its target; the leader, free though he is, is
+// no material, so nobody is left to give up.
+TEST_F(WayOn, ALeaderWhoAloneIsFreeIsNoMaterialToWaitFor) {
+    followTo(TutorialStep::GeneralsButton);
+    const std::string leader = data("user.embattle_icon").asString();
+    std::string shown;
+    JsonValue& generals = DatModule::sharedDatModule().userData["samurai"];
+    for (auto& [uid, general] : generals.makeObject()) {
+        if (uid != leader && shown.empty()) shown = uid;
+        general["islock"] = uid == leader || uid == shown ? 0 : 1;
+    }
+    generals[leader]["status"] = static_cast<int>(SAMURI_STATE_FREE);
+    GamePlayerMgr::sharedPlayer().setSamuriTagetUid(shown);
+
+    followTo(TutorialStep::FormationButton);
+    EXPECT_EQ(mergeTarget(), shown);
+    EXPECT_THAT(seen, testing::Not(testing::Contains(TutorialStep::MergeDrag)));
+    EXPECT_EQ(guideText(), text("tuto_hint_merge_later"));
+}
+
 TEST_F(WayOn, ARefusedMergeIsLeftForLater) {
     followTo(TutorialStep::Merge);
     const std::size_t generals = data("samurai").size();
@@ -152,6 +215,7 @@ TEST_F(WayOn, ARefusedDrawIsLeftForLater) {
     tap("NUIAlert ControlButton");
 
     EXPECT_EQ(step(), TutorialStep::HomeFromDraw);
+    EXPECT_EQ(guideText(), text("tuto_hint_draw_later"));
     EXPECT_TRUE(homeIsLit());
     followToTheEnd();
     EXPECT_EQ(data("tutorial.tutorial_selectShop"), 1);
