@@ -92,7 +92,6 @@ Node* UIRewardBox::createRow() {
     if (!row) return nullptr;
     // Its lower left corner at the cell's, which leaves the gap above it.
     row->setPosition(row->position() - row->boundsInParent().origin);
-    row->childByTag<ItemCard>(kCard)->setItemName("");
     row->childByTag<ControlButton>(kButton)->addHandler(this, &UIRewardBox::onCollectTempItem);
     return row;
 }
@@ -107,6 +106,7 @@ void UIRewardBox::showEntry(Node& row, const std::string& key, const JsonValue& 
     if (textOf(button->userObject()) == key && card->getItemIID() == item && count->string() == number) return;
 
     card->showItem(item);
+    card->setItemName("");
     row.childByTag<Label>(kName)->setString(card->getItemName());
     count->setString(number);
     button->setUserObject(create<StringObject>(key));
