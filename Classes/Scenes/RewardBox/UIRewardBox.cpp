@@ -8,8 +8,8 @@
 #include "Classes/Scenes/MainLayer/UIMainLayer.h"
 #include "Classes/Utilites/LayoutReaderHelper.h"
 #include "engine/core/Values.h"
-#include "engine/widgets/ControlButton.h"
 #include "engine/scene/Label.h"
+#include "engine/widgets/ControlButton.h"
 
 namespace tarvo {
 namespace {
@@ -103,7 +103,9 @@ void UIRewardBox::showEntry(Node& row, const std::string& key, const JsonValue& 
     auto* count = row.childByTag<Label>(kCount);
     const std::string item = std::to_string(entry["iid"].asInt());
     const std::string number = std::to_string(entry["num"].asInt());
-    if (textOf(button->userObject()) == key && card->getItemIID() == item && count->string() == number) return;
+    const bool shown =
+        textOf(button->userObject()) == key && card->getItemIID() == item && count->string() == number;
+    if (shown) return;
 
     card->showItem(item);
     card->setItemName("");

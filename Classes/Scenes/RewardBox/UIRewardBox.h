@@ -41,7 +41,7 @@ private:
 
     Ref<Layer> m_RewardListPane;
     Ref<TableView> m_table;
-    // Of the player data's entries, in the order of their key texts, as the rows show them.
+    // The keys of the player data's entries, in the order of their texts, as the rows show them.
     std::vector<std::string> m_keys;
     Ref<ControlButton> m_AllReceiveItemBtn;
     Ref<ControlButton> m_AllReceiveSamuriBtn;

@@ -33,9 +33,10 @@ protected:
     static std::string keyOf(const ControlButton* button) { return tarvo::textOf(button->userObject()); }
 };
 
-// Keys from 100000 up, then "9" and "10", which come first and second by their texts.
+// By their texts "10" comes first and "9" last, with the keys from 100000 up between them.
 JsonObject boxOf(int entries) {
-    JsonObject box{{"9", JsonObject{{"iid", 1001}, {"num", 9}}}, {"10", JsonObject{{"iid", 501}, {"num", 1}}}};
+    JsonObject box{{"9", JsonObject{{"iid", 1001}, {"num", 9}}},
+                   {"10", JsonObject{{"iid", 501}, {"num", 1}}}};
     for (int i = 0; i < entries - 2; ++i) {
         box[std::to_string(100'000 + i)] = JsonObject{{"iid", i % 2 ? 900002 : 900001}, {"num", 1 + i % 9}};
     }
