@@ -9,11 +9,6 @@
 #include "tests/support/system/TempFolder.h"
 
 namespace tarvo::bench {
-namespace {
-
-constexpr double kFramesToOpen = 5;
-
-}  // namespace
 
 Hub::Hub(const Stocking& stock) {
     // Shared, so that only the first workload waits for the resource update.
@@ -25,6 +20,14 @@ Hub::Hub(const Stocking& stock) {
     start(createRef<GameApplication>());
     enter();
     stock(DatModule::sharedDatModule().userData);
+    Renderer::shared().useMemory();
+    frame();
+}
+
+void Hub::stockServerToo(const Stocking& stock) {
+    server().editPlayer(DatModule::sharedDatModule().loginData["data"]["player_data"]["uid"].asInt(), stock);
+    start(createRef<GameApplication>());
+    enter();
     Renderer::shared().useMemory();
     frame();
 }
@@ -56,12 +59,16 @@ Figure opening(const std::string& name, LAYER_ID screen, const Stocking& stock) 
             state.ResumeTiming();
         }
     };
+    return {{"opening " + name, openScreen}, drawnFrameOf(screen, stock), kFramesToOpen};
+}
+
+Workload drawnFrameOf(LAYER_ID screen, const Stocking& stock) {
     const auto drawScreen = [screen, stock](benchmark::State& state) {
         Hub hub(stock);
         hub.goTo(screen);
         for (auto _ : state) hub.frame();
     };
-    return {{"opening " + name, openScreen}, {"a software-drawn frame of it", drawScreen}, kFramesToOpen};
+    return {"a software-drawn frame of it", drawScreen};
 }
 
 }  // namespace tarvo::bench

@@ -13,6 +13,8 @@ class Hub : public drive::Driver {
 public:
     explicit Hub(const Stocking& stock);
 
+    // Gives the player on the server the same and logs in again, for a figure that calls the server about it.
+    void stockServerToo(const Stocking& stock);
     // Up to the screen's first picture.
     void goTo(LAYER_ID screen);
     // Each iteration is a frame in which that table view has moved on.
@@ -20,6 +22,9 @@ public:
 };
 
 // A screen may take five of its own frames' time to open.
+inline constexpr double kFramesToOpen = 5;
 Figure opening(const std::string& name, LAYER_ID screen, const Stocking& stock);
+// Each turn draws a frame of that screen in software.
+Workload drawnFrameOf(LAYER_ID screen, const Stocking& stock);
 
 }  // namespace tarvo::bench

@@ -1,5 +1,6 @@
 #include "Classes/Scenes/RewardBox/UIRewardBox.h"
 
+#include "Classes/Constants/TouchPriority.h"
 #include "Classes/Manager/GamePlayerMgr.h"
 #include "Classes/Manager/HttpNetworkManager.h"
 #include "Classes/Model/ItemCard.h"
@@ -7,8 +8,8 @@
 #include "Classes/Scenes/MainLayer/UIMainLayer.h"
 #include "Classes/Utilites/LayoutReaderHelper.h"
 #include "engine/core/Values.h"
+#include "engine/scene/Label.h"
 #include "engine/widgets/ControlButton.h"
-#include "libs/UIExt/UxVList.h"
 
 namespace tarvo {
 namespace {
@@ -16,6 +17,9 @@ namespace {
 constexpr int kLowestVipToTakeAll = 103;
 
 enum CellTag { kCard = 1, kName = 2, kCount = 3, kButton = 4 };
+constexpr int kRowTag = 100;
+// A row of node_rewardBox, 540 by 80, and the gap above it.
+constexpr Size kCellSize{540, 86};
 
 void refreshHomeButton() {
     if (UIMainLayer* home = UIMainLayer::current()) home->_rightPane->refreshRewardBoxMenu();
@@ -34,6 +38,12 @@ void UIRewardBox::bind(Binder& b) {
     b.control("onAllReceiveItem", &UIRewardBox::onAllReceiveItem);
     b.control("onAllReceiveSamuri", &UIRewardBox::onAllReceiveSamuri);
     b.control("onClose", &UIRewardBox::close);
+}
+
+void UIRewardBox::onLayoutLoaded() {
+    m_table = create<TableView>(this, m_RewardListPane->size());
+    m_table->setTouchPriority(TouchPriority::PopupButton);
+    m_RewardListPane->addChild(m_table);
 }
 
 void UIRewardBox::becomeMenuScreen() {
@@ -56,24 +66,52 @@ void UIRewardBox::onClosing() {
 
 void UIRewardBox::revalidateList() {
     const JsonObject& box = GamePlayerMgr::getTempPackData().asObject();
-    m_RewardListPane->clear();
-    m_empty->setVisible(box.empty());
-    for (const auto& [key, entry] : box) appendRow(key, entry);
+    m_keys.clear();
+    m_keys.reserve(box.size());
+    for (const auto& [key, entry] : box) m_keys.push_back(key);
+    m_empty->setVisible(m_keys.empty());
+    m_table->reloadData();
 }
 
-void UIRewardBox::appendRow(const std::string& key, const JsonValue& entry) {
-    Node* cell = LayoutReaderHelper::createNode("node_rewardBox", this);
-    if (!cell) return;
-    auto* card = cell->childByTag<ItemCard>(kCard);
-    card->showItem(std::to_string(entry["iid"].asInt()));
-    card->setItemName("");
-    cell->childByTag<Label>(kName)->setString(card->getItemName());
-    cell->childByTag<Label>(kCount)->setString(std::to_string(entry["num"].asInt()));
+Size UIRewardBox::tableCellSizeForIndex(TableView*, int) {
+    return kCellSize;
+}
 
-    auto* button = cell->childByTag<ControlButton>(kButton);
+TableViewCell* UIRewardBox::tableCellAtIndex(TableView* table, int index) {
+    TableViewCell* cell = table->dequeueCell();
+    if (!cell) cell = create<TableViewCell>();
+    Node* row = cell->childByTag(kRowTag);
+    if (!row && (row = createRow())) cell->addChild(row, kRowTag, kRowTag);
+    const std::string& key = m_keys[static_cast<std::size_t>(index)];
+    if (row) showEntry(*row, key, GamePlayerMgr::getTempPackData()[key]);
+    return cell;
+}
+
+Node* UIRewardBox::createRow() {
+    Node* row = LayoutReaderHelper::createNode("node_rewardBox", this);
+    if (!row) return nullptr;
+    // Its lower left corner at the cell's, which leaves the gap above it.
+    row->setPosition(row->position() - row->boundsInParent().origin);
+    row->childByTag<ControlButton>(kButton)->addHandler(this, &UIRewardBox::onCollectTempItem);
+    return row;
+}
+
+// A row that already shows the entry is left as it is, so a claim redraws only the rows that it moves.
+void UIRewardBox::showEntry(Node& row, const std::string& key, const JsonValue& entry) {
+    auto* button = row.childByTag<ControlButton>(kButton);
+    auto* card = row.childByTag<ItemCard>(kCard);
+    auto* count = row.childByTag<Label>(kCount);
+    const std::string item = std::to_string(entry["iid"].asInt());
+    const std::string number = std::to_string(entry["num"].asInt());
+    const bool shown =
+        textOf(button->userObject()) == key && card->getItemIID() == item && count->string() == number;
+    if (shown) return;
+
+    card->showItem(item);
+    card->setItemName("");
+    row.childByTag<Label>(kName)->setString(card->getItemName());
+    count->setString(number);
     button->setUserObject(create<StringObject>(key));
-    button->addHandler(this, &UIRewardBox::onCollectTempItem);
-    m_RewardListPane->appendChild(cell);
 }
 
 void UIRewardBox::onCollectTempItem(Object* sender, ControlEvent) {

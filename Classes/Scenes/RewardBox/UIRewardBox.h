@@ -1,34 +1,48 @@
 // The rewards that wait to be collected, one by one or, for a VIP, all at once.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "Classes/Components/ClosablePopup.h"
+#include "engine/widgets/TableView.h"
 
 namespace tarvo {
 
 class CallReply;
 class ControlButton;
 class JsonValue;
-class UxVList;
 
-class UIRewardBox final : public ClosablePopup {
+// Only the rows in view exist, so that a box of thousands opens and gives as fast as one of a few.
+class UIRewardBox final : public ClosablePopup, public TableViewDataSource {
 public:
     // Turns the popup into a menu screen, which nothing closes and which blocks nothing.
     void becomeMenuScreen();
 
 private:
     void bind(Binder& b) override;
+    void onLayoutLoaded() override;
     void onEnter() override;
     void onClosing() override;
 
+    // Reads the keys of the waiting entries anew and redraws the rows in view that now show another.
     void revalidateList();
-    void appendRow(const std::string& key, const JsonValue& entry);
+
+    int numberOfCellsInTableView(TableView*) override { return static_cast<int>(m_keys.size()); }
+    Size tableCellSizeForIndex(TableView*, int) override;
+    TableViewCell* tableCellAtIndex(TableView* table, int index) override;
+    Node* createRow();
+    void showEntry(Node& row, const std::string& key, const JsonValue& entry);
 
     void onCollectTempItem(Object* sender, ControlEvent);
     void onAllReceiveItem();
     void onAllReceiveSamuri();
     void onRequestCollectComplete(const CallReply& reply);
 
-    Ref<UxVList> m_RewardListPane;
+    Ref<Layer> m_RewardListPane;
+    Ref<TableView> m_table;
+    // The keys of the player data's entries, in the order of their texts, as the rows show them.
+    std::vector<std::string> m_keys;
     Ref<ControlButton> m_AllReceiveItemBtn;
     Ref<ControlButton> m_AllReceiveSamuriBtn;
     Ref<Node> m_vipHint;

@@ -3,8 +3,10 @@
 #include "Classes/Model/ItemCard.h"
 #include "Classes/Utilites/UpgradablePath.h"
 #include "base/Files.h"
+#include "engine/core/Values.h"
 #include "engine/scene/ProgressBar.h"
 #include "engine/widgets/ControlButton.h"
+#include "engine/widgets/TableView.h"
 #include "tests/support/Scenario.h"
 
 namespace tarvo {
@@ -25,7 +27,21 @@ protected:
     }
 
     std::size_t boxRows() const { return findAll("UIRewardBox ItemCard").size(); }
+    std::vector<ControlButton*> claimButtons() const {
+        return findAll<ControlButton>("#m_RewardListPane ControlButton");
+    }
+    static std::string keyOf(const ControlButton* button) { return tarvo::textOf(button->userObject()); }
 };
+
+// By their texts "10" comes first and "9" last, with the keys from 100000 up between them.
+JsonObject boxOf(int entries) {
+    JsonObject box{{"9", JsonObject{{"iid", 1001}, {"num", 9}}},
+                   {"10", JsonObject{{"iid", 501}, {"num", 1}}}};
+    for (int i = 0; i < entries - 2; ++i) {
+        box[std::to_string(100'000 + i)] = JsonObject{{"iid", i % 2 ? 900002 : 900001}, {"num", 1 + i % 9}};
+    }
+    return box;
+}
 
 TEST_F(Gifts, TheCalendarGreetsTheFirstLoginOfEachDay) {
     enter();
@@ -80,6 +96,38 @@ TEST_F(Gifts, TheBoxIsEmptiedOneByOneAndKeepsWhatArrivesMeanwhile) {
     EXPECT_FALSE(isShown("#m_rewardBoxBtn"));
     tap(kCorner);
     EXPECT_FALSE(isShown("UIRewardBox"));
+    expectInStep();
+}
+
+TEST_F(Gifts, AFullBoxMakesOnlyTheRowsInViewAndAClaimChangesOnlyTheRowsBelowIt) {
+    editPlayer([](JsonValue& player) { player["tmppack"] = boxOf(8'000); });
+    enter();
+    tap("#m_rewardBoxBtn");
+    const std::vector<ControlButton*> before = claimButtons();
+    ASSERT_GE(before.size(), 4u);
+    EXPECT_LE(before.size(), 5u);
+    EXPECT_EQ(keyOf(before[0]), "10");
+    EXPECT_EQ(keyOf(before[1]), "100000");
+    const Ref<ControlButton> above = before[0];
+    const Ref<Node> aboveRow = above->parent();
+    const std::string next = keyOf(before[2]);
+
+    const int coins = data("user.coin").asInt();
+    tap(before[1]);
+    EXPECT_EQ(data("user.coin"), coins + 1);
+    EXPECT_EQ(data("tmppack").size(), 7'999u);
+    const std::vector<ControlButton*> after = claimButtons();
+    ASSERT_GE(after.size(), 2u);
+    EXPECT_EQ(after[0], above.get());
+    EXPECT_EQ(after[0]->parent(), aboveRow.get());
+    EXPECT_EQ(keyOf(after[0]), "10");
+    EXPECT_EQ(keyOf(after[1]), next);
+
+    auto* table = find<TableView>("#m_RewardListPane TableView");
+    table->setContentOffset(table->maxOffset());
+    frame();
+    EXPECT_EQ(keyOf(claimButtons().back()), "9");
+    EXPECT_EQ(textOf(claimButtons().back()->parent()->childByTag(3)), "9");
     expectInStep();
 }
 
