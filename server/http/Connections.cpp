@@ -138,8 +138,15 @@ void Connection::writeInterim(std::string_view bytes) {
     m_written = written;
 }
 
-void Connection::refuse(const HttpRefusal& refusal) {
-    writeAll(replyFor(refusal));
+void Connection::refuse(const HttpRefusal& refusal, bool headOnly) {
+    const std::string_view reply = replyFor(refusal);
+    writeAll(headOnly ? reply.substr(0, reply.find("\r\n\r\n") + 4) : reply);
+}
+
+void Connection::discardRest() {
+    ::shutdown(m_socket, SHUT_WR);
+    while (refill() > 0) {
+    }
 }
 
 std::optional<HttpRefusal> Connection::refusal() const {

@@ -71,8 +71,14 @@ public:
     // The same for a reply that is not yet the answer, as "100 Continue" is.
     void writeInterim(std::string_view bytes);
     bool answered() const { return m_written; }
-    // Answers with `refusal`'s reply, made before it was needed, so that refusing takes no memory.
-    void refuse(const HttpRefusal& refusal);
+    // Answers with `refusal`'s reply, made before it was needed, so that refusing takes no memory; its head
+    // alone to a HEAD request.
+    void refuse(const HttpRefusal& refusal, bool headOnly = false);
+
+    // Ends the reply, and lets go of what the peer still sends of a refused request until it stops, the
+    // request's bound or the deadline: closing with bytes unread would reset the connection, and the peer
+    // would lose the refusal.
+    void discardRest();
 
     // Why the request could not be read, when that was not the request's own fault.
     std::optional<HttpRefusal> refusal() const;

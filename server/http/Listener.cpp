@@ -143,11 +143,12 @@ struct OpenFile {
 
 // The whole file, or the one range asked for, sent a piece at a time.
 void sendFile(Connection& connection, const std::string& folder, const Request& request) {
+    const bool headOnly = request.method == Method::Head;
     const auto file = fileOf(std::string_view(request.path).substr(kFiles.size()));
     const OpenFile opened(file ? ::open((folder + "/" + *file).c_str(), O_RDONLY | O_CLOEXEC) : -1);
     struct stat status {};
     if (opened.descriptor < 0 || ::fstat(opened.descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        return connection.refuse(kNotFoundRefusal);
+        return connection.refuse(kNotFoundRefusal, headOnly);
     }
     const auto size = static_cast<std::uint64_t>(status.st_size);
     Span span{0, size - 1};
@@ -157,7 +158,8 @@ void sendFile(Connection& connection, const std::string& folder, const Request& 
             constexpr std::string_view kOutside = "a range must lie within the file\n";
             connection.writeAll(head(416, "Range Not Satisfiable", "text/plain", kOutside.size(),
                                      fmt::format("Content-Range: bytes */{}\r\n", size)));
-            return connection.writeAll(kOutside);
+            if (!headOnly) connection.writeAll(kOutside);
+            return;
         }
         span = *asked;
         connection.writeAll(head(206, "Partial Content", typeOf(*file), span.last - span.first + 1,
@@ -165,7 +167,7 @@ void sendFile(Connection& connection, const std::string& folder, const Request& 
     } else {
         connection.writeAll(head(200, "OK", typeOf(*file), size, "Accept-Ranges: bytes\r\n"));
     }
-    if (request.method == Method::Head || size == 0) return;
+    if (headOnly || size == 0) return;
 
     std::vector<char> piece(static_cast<std::size_t>(std::min<std::uint64_t>(kFilePiece, size)));
     for (std::uint64_t at = span.first; at <= span.last;) {
@@ -264,7 +266,10 @@ void Listener::serve(Connection& connection) {
         return BodyRule{taken, taken ? kMaxBodyBytes : 0};
     };
     auto read = readRequest(connection, ruleFor);
-    if (const auto* refusal = std::get_if<HttpRefusal>(&read)) return connection.refuse(*refusal);
+    if (const auto* refusal = std::get_if<HttpRefusal>(&read)) {
+        connection.refuse(*refusal);
+        return connection.discardRest();
+    }
     auto* request = std::get_if<Request>(&read);
     if (!request) return connection.answerIfUnanswered();
 
@@ -279,7 +284,7 @@ void Listener::serve(Connection& connection) {
         } else if ((request->method == Method::Get || request->method == Method::Head) && path.starts_with(kFiles)) {
             sendFile(connection, m_files, *request);
         } else {
-            connection.refuse(kNotFoundRefusal);
+            connection.refuse(kNotFoundRefusal, request->method == Method::Head);
         }
     } catch (const std::exception& failure) {
         // The peer is told nothing of why.
