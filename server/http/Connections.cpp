@@ -26,7 +26,7 @@ constexpr std::size_t kReadChunk = 16 << 10;
 constexpr std::chrono::seconds kWriteTimeout{5};
 // A connection's thread takes this much stack, in place of the 8 MiB of address space that a thread reserves
 // by default. The most that serving took, over every test and the worst heads, forms and JSON nesting that
-// the bounds let in, was 64 KiB (a `Range` line at its bound); the rest is room for the sanitizers' frames.
+// the bounds let in, was 64 KiB; the rest is room for the sanitizers' frames.
 constexpr std::size_t kThreadStack = 512 << 10;
 // The malloc arenas that the process may spread over. Without a bound each thread may get one of its own, of
 // 64 MiB of address space; the calls take their turns of the world one at a time anyway.

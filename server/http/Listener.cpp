@@ -162,8 +162,9 @@ void sendFile(Connection& connection, const std::string& folder, const Request& 
             return;
         }
         span = *asked;
-        connection.writeAll(head(206, "Partial Content", typeOf(*file), span.last - span.first + 1,
-                                 fmt::format("Content-Range: bytes {}-{}/{}\r\n", span.first, span.last, size)));
+        connection.writeAll(
+            head(206, "Partial Content", typeOf(*file), span.last - span.first + 1,
+                 fmt::format("Content-Range: bytes {}-{}/{}\r\n", span.first, span.last, size)));
     } else {
         connection.writeAll(head(200, "OK", typeOf(*file), size, "Accept-Ranges: bytes\r\n"));
     }
@@ -171,7 +172,8 @@ void sendFile(Connection& connection, const std::string& folder, const Request& 
 
     std::vector<char> piece(static_cast<std::size_t>(std::min<std::uint64_t>(kFilePiece, size)));
     for (std::uint64_t at = span.first; at <= span.last;) {
-        const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(piece.size(), span.last + 1 - at));
+        const std::size_t wanted =
+            static_cast<std::size_t>(std::min<std::uint64_t>(piece.size(), span.last + 1 - at));
         const ssize_t got = ::pread(opened.descriptor, piece.data(), wanted, static_cast<off_t>(at));
         if (got <= 0) return;
         const std::size_t count = static_cast<std::size_t>(got);
@@ -186,7 +188,8 @@ void sendFile(Connection& connection, const std::string& folder, const Request& 
 
 int listenOnLoopback(int wanted, int& port) {
     const int listening = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (listening < 0) throw std::runtime_error(fmt::format("cannot make a socket: {}", std::strerror(errno)));
+    if (listening < 0)
+        throw std::runtime_error(fmt::format("cannot make a socket: {}", std::strerror(errno)));
     // Lets a restarted server have its port again at once; a second server still cannot share it.
     const int on = 1;
     ::setsockopt(listening, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
@@ -201,7 +204,8 @@ int listenOnLoopback(int wanted, int& port) {
         ::getsockname(listening, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
         const int failure = errno;
         ::close(listening);
-        throw std::runtime_error(fmt::format("cannot listen on {}:{}: {}", kLoopback, wanted, std::strerror(failure)));
+        throw std::runtime_error(
+            fmt::format("cannot listen on {}:{}: {}", kLoopback, wanted, std::strerror(failure)));
     }
     port = ntohs(address.sin_port);
     return listening;
@@ -247,7 +251,8 @@ void Listener::accept() {
         if (socket < 0) {
             if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
                 // Once for each run of them, since a crowd would have it said for every newcomer.
-                if (!std::exchange(full, true)) warn("server: cannot take a connection: {}", std::strerror(errno));
+                if (!std::exchange(full, true))
+                    warn("server: cannot take a connection: {}", std::strerror(errno));
                 std::this_thread::sleep_for(kRestWhenFull);
             }
             continue;
@@ -281,7 +286,8 @@ void Listener::serve(Connection& connection) {
         } else if (request->method == Method::Post && forms->contains(request->path)) {
             const std::string base = request->host.empty() ? baseUrl() : "http://" + request->host;
             answer(connection, "application/json", answerForm(m_realm, request->path, base, request->body));
-        } else if ((request->method == Method::Get || request->method == Method::Head) && path.starts_with(kFiles)) {
+        } else if ((request->method == Method::Get || request->method == Method::Head) &&
+                   path.starts_with(kFiles)) {
             sendFile(connection, m_files, *request);
         } else {
             connection.refuse(kNotFoundRefusal, request->method == Method::Head);

@@ -42,10 +42,10 @@ bool startsIgnoringCase(std::string_view text, std::string_view start) {
 
 Method methodOf(http::verb verb) {
     switch (verb) {
-    case http::verb::get: return Method::Get;
-    case http::verb::head: return Method::Head;
-    case http::verb::post: return Method::Post;
-    default: return Method::Other;
+        case http::verb::get: return Method::Get;
+        case http::verb::head: return Method::Head;
+        case http::verb::post: return Method::Post;
+        default: return Method::Other;
     }
 }
 
@@ -70,7 +70,8 @@ private:
         ec = http::error::bad_value;
     }
 
-    void on_request_impl(http::verb verb, string_view method, string_view target, int, error_code& ec) override {
+    void on_request_impl(http::verb verb, string_view method, string_view target, int,
+                         error_code& ec) override {
         if (target.size() > Connections::kMaxTargetBytes) return stop(ec, kTargetRefusal);
         // Once the first line is read, the parser holds the lines after it to the limit on their own, so the
         // first one's bytes, with its single spaces, "HTTP/1.x" and CR LF, are taken from it.
@@ -91,27 +92,28 @@ private:
         if (++m_lines >= Connections::kMaxHeadLines) return stop(ec, kHeadRefusal);
         const std::string_view value(text.data(), text.size());
         switch (name) {
-        case http::field::host:
-            if (request.host.empty()) request.host = value;
-            break;
-        case http::field::content_encoding:
-            // "identity" alone, once or more, is no coding; the parser would not unpack the others anyway.
-            m_encoded = m_encoded || !equalsIgnoringCase(trimmed(value), "identity");
-            break;
-        case http::field::content_type:
-            m_multipart = m_multipart || startsIgnoringCase(trimmed(value), "multipart/");
-            break;
-        case http::field::expect:
-            expectsContinue = equalsIgnoringCase(trimmed(value), "100-continue");
-            break;
-        case http::field::range:
-            if (std::string_view("Range: ").size() + value.size() > Connections::kMaxRangeLineBytes ||
-                request.range || value.find(',') != std::string_view::npos) {
-                return stop(ec, kRangesRefusal);
-            }
-            request.range = value;
-            break;
-        default: break;
+            case http::field::host:
+                if (request.host.empty()) request.host = value;
+                break;
+            case http::field::content_encoding:
+                // "identity" alone, once or more, is no coding; the parser would not unpack the others
+                // anyway.
+                m_encoded = m_encoded || !equalsIgnoringCase(trimmed(value), "identity");
+                break;
+            case http::field::content_type:
+                m_multipart = m_multipart || startsIgnoringCase(trimmed(value), "multipart/");
+                break;
+            case http::field::expect:
+                expectsContinue = equalsIgnoringCase(trimmed(value), "100-continue");
+                break;
+            case http::field::range:
+                if (std::string_view("Range: ").size() + value.size() > Connections::kMaxRangeLineBytes ||
+                    request.range || value.find(',') != std::string_view::npos) {
+                    return stop(ec, kRangesRefusal);
+                }
+                request.range = value;
+                break;
+            default: break;
         }
     }
 
@@ -121,15 +123,17 @@ private:
         if (m_rule.kept && m_multipart) return stop(ec, kBadRefusal);
     }
 
-    void on_body_init_impl(const boost::optional<std::uint64_t>& length, error_code&) override {
-        if (m_rule.kept && length) request.body.reserve(static_cast<std::size_t>(*length));
-    }
+    // The body grows as it arrives, not as its length says, so that a peer that promises a body and sends
+    // little holds little.
+    void on_body_init_impl(const boost::optional<std::uint64_t>&, error_code&) override {}
 
     std::size_t on_body_impl(string_view bytes, error_code&) override { return keep(bytes); }
 
     void on_chunk_header_impl(std::uint64_t, string_view, error_code&) override {}
 
-    std::size_t on_chunk_body_impl(std::uint64_t, string_view bytes, error_code&) override { return keep(bytes); }
+    std::size_t on_chunk_body_impl(std::uint64_t, string_view bytes, error_code&) override {
+        return keep(bytes);
+    }
 
     void on_finish_impl(error_code&) override {}
 
@@ -166,8 +170,8 @@ ReadRequest readRequest(Connection& connection, const RuleForPath& ruleFor) {
         if (received <= 0) return std::monostate{};
         heldBytes += static_cast<std::size_t>(received);
 
-        // The parser's limit holds for the bytes in hand at each call, and it may take a head's lines a few at
-        // a time, so what is left of the head's bytes is set anew before each.
+        // The parser's limit holds for the bytes in hand at each call, and it may take a head's lines a few
+        // at a time, so what is left of the head's bytes is set anew before each.
         if (!parser.is_header_done()) {
             parser.header_limit(static_cast<std::uint32_t>(Connections::kMaxHeadBytes - headBytes));
         }

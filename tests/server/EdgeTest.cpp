@@ -45,7 +45,8 @@ std::optional<std::string> exchange(int port, const std::string& bytes) {
     pollfd watched{socket, POLLIN, 0};
     const auto until = SteadyClock::now() + kPromptly;
     for (auto left = until - SteadyClock::now(); left > left.zero(); left = until - SteadyClock::now()) {
-        if (::poll(&watched, 1, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count())) <= 0)
+        if (::poll(&watched, 1,
+                   static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count())) <= 0)
             continue;
         char piece[16384];
         const ssize_t received = ::recv(socket, piece, sizeof piece, 0);
@@ -88,7 +89,8 @@ std::string requestOf(std::string_view method, std::string_view path, std::strin
 }
 
 std::string multipart(std::string_view disposition, std::size_t parts = 1) {
-    const std::string part = fmt::format("--b\r\nContent-Disposition: form-data; {}\r\n\r\nvalue\r\n", disposition);
+    const std::string part =
+        fmt::format("--b\r\nContent-Disposition: form-data; {}\r\n\r\nvalue\r\n", disposition);
     return repeated(part, parts) + "--b--\r\n";
 }
 
@@ -103,56 +105,113 @@ const std::vector<Shape>& shapes() {
     using M = std::string_view;
     static const std::vector<Shape> kShapes = {
         {"a multipart field's long name",
-         [](M method, M path) { return requestOf(method, path, kMultipart, multipart("name=\"" + std::string(2000, 'n') + "\"")); }},
+         [](M method, M path) {
+             return requestOf(method, path, kMultipart, multipart("name=\"" + std::string(2000, 'n') + "\""));
+         }},
         {"a multipart field's name near the body's bound",
-         [](M method, M path) { return requestOf(method, path, kMultipart, multipart("name=\"" + std::string(1000000, 'n') + "\"")); }},
+         [](M method, M path) {
+             return requestOf(method, path, kMultipart,
+                              multipart("name=\"" + std::string(1000000, 'n') + "\""));
+         }},
         {"a multipart file's long name",
          [](M method, M path) {
-             return requestOf(method, path, kMultipart, multipart("name=\"f\"; filename=\"" + std::string(100000, 'f') + "\""));
+             return requestOf(method, path, kMultipart,
+                              multipart("name=\"f\"; filename=\"" + std::string(100000, 'f') + "\""));
          }},
         {"multipart parameters",
-         [](M method, M path) { return requestOf(method, path, kMultipart, multipart(repeated("a=\"b\"; ", 20000) + "name=\"x\"")); }},
-        {"multipart parts", [](M method, M path) { return requestOf(method, path, kMultipart, multipart("name=\"x\"", 20000)); }},
-        {"one long header", [](M method, M path) { return requestOf(method, path, "X-Long: " + std::string(32000, 'a') + "\r\n"); }},
-        {"many headers", [](M method, M path) { return requestOf(method, path, repeated("X-A: b\r\n", 200000)); }},
-        {"just under the head's lines", [](M method, M path) { return requestOf(method, path, repeated("X-A: b\r\n", 60)); }},
-        {"a long cookie", [](M method, M path) { return requestOf(method, path, "Cookie: a=" + std::string(32000, 'c') + "\r\n"); }},
-        {"many cookies", [](M method, M path) { return requestOf(method, path, "Cookie: " + repeated("a=b; ", 6000) + "c=d\r\n"); }},
+         [](M method, M path) {
+             return requestOf(method, path, kMultipart,
+                              multipart(repeated("a=\"b\"; ", 20000) + "name=\"x\""));
+         }},
+        {"multipart parts",
+         [](M method, M path) {
+             return requestOf(method, path, kMultipart, multipart("name=\"x\"", 20000));
+         }},
+        {"one long header",
+         [](M method, M path) {
+             return requestOf(method, path, "X-Long: " + std::string(32000, 'a') + "\r\n");
+         }},
+        {"many headers",
+         [](M method, M path) { return requestOf(method, path, repeated("X-A: b\r\n", 200000)); }},
+        {"just under the head's lines",
+         [](M method, M path) { return requestOf(method, path, repeated("X-A: b\r\n", 60)); }},
+        {"a long cookie",
+         [](M method, M path) {
+             return requestOf(method, path, "Cookie: a=" + std::string(32000, 'c') + "\r\n");
+         }},
+        {"many cookies",
+         [](M method, M path) {
+             return requestOf(method, path, "Cookie: " + repeated("a=b; ", 6000) + "c=d\r\n");
+         }},
         {"a long Accept",
-         [](M method, M path) { return requestOf(method, path, "Accept: " + repeated("text/html;q=0.9, ", 1800) + "*/*\r\n"); }},
+         [](M method, M path) {
+             return requestOf(method, path, "Accept: " + repeated("text/html;q=0.9, ", 1800) + "*/*\r\n");
+         }},
         {"Content-Type parameters",
          [](M method, M path) {
-             return requestOf(method, path, "Content-Type: application/x-www-form-urlencoded" + repeated("; a=b", 6000) + "\r\n", "a=1");
+             return requestOf(
+                 method, path,
+                 "Content-Type: application/x-www-form-urlencoded" + repeated("; a=b", 6000) + "\r\n", "a=1");
          }},
-        {"a long query", [](M method, M path) { return requestOf(method, std::string(path) + "?" + std::string(8000, 'q'), ""); }},
-        {"many query fields", [](M method, M path) { return requestOf(method, std::string(path) + "?" + repeated("a=1&", 2000), ""); }},
-        {"a long Range", [](M method, M path) { return requestOf(method, path, "Range: bytes=0-" + std::string(1212, '0') + "1\r\n"); }},
-        {"many Ranges", [](M method, M path) { return requestOf(method, path, "Range: bytes=" + repeated("0-1,", 5000) + "0-1\r\n"); }},
-        {"many Range lines", [](M method, M path) { return requestOf(method, path, repeated("Range: bytes=0-1\r\n", 60)); }},
+        {"a long query",
+         [](M method, M path) {
+             return requestOf(method, std::string(path) + "?" + std::string(8000, 'q'), "");
+         }},
+        {"many query fields",
+         [](M method, M path) {
+             return requestOf(method, std::string(path) + "?" + repeated("a=1&", 2000), "");
+         }},
+        {"a long Range",
+         [](M method, M path) {
+             return requestOf(method, path, "Range: bytes=0-" + std::string(1212, '0') + "1\r\n");
+         }},
+        {"many Ranges",
+         [](M method, M path) {
+             return requestOf(method, path, "Range: bytes=" + repeated("0-1,", 5000) + "0-1\r\n");
+         }},
+        {"many Range lines",
+         [](M method, M path) { return requestOf(method, path, repeated("Range: bytes=0-1\r\n", 60)); }},
         {"a bare LF, then a long Range",
-         [](M method, M path) { return requestOf(method, path, "\nRange: bytes=0-" + std::string(1212, '0') + "1\r\n"); }},
-        {"a CR CR LF, then many headers", [](M method, M path) { return requestOf(method, path, "\r\r\n" + repeated("X-A: b\r\n", 200000)); }},
+         [](M method, M path) {
+             return requestOf(method, path, "\nRange: bytes=0-" + std::string(1212, '0') + "1\r\n");
+         }},
+        {"a CR CR LF, then many headers",
+         [](M method, M path) { return requestOf(method, path, "\r\r\n" + repeated("X-A: b\r\n", 200000)); }},
         {"bare LFs throughout",
-         [](M method, M path) { return fmt::format("{} {} HTTP/1.1\nHost: 127.0.0.1\n{}\n", method, path, repeated("X-A: b\n", 100000)); }},
-        {"a compressed reply asked for", [](M method, M path) { return requestOf(method, path, "Accept-Encoding: br, gzip, deflate\r\n"); }},
-        {"a packed body", [](M method, M path) { return requestOf(method, path, "Content-Encoding: gzip\r\n", std::string(1000, 'z')); }},
+         [](M method, M path) {
+             return fmt::format("{} {} HTTP/1.1\nHost: 127.0.0.1\n{}\n", method, path,
+                                repeated("X-A: b\n", 100000));
+         }},
+        {"a compressed reply asked for",
+         [](M method, M path) { return requestOf(method, path, "Accept-Encoding: br, gzip, deflate\r\n"); }},
+        {"a packed body",
+         [](M method, M path) {
+             return requestOf(method, path, "Content-Encoding: gzip\r\n", std::string(1000, 'z'));
+         }},
         {"chunk extensions",
          [](M method, M path) {
-             return fmt::format("{} {} HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n1{}\r\na\r\n0\r\n\r\n", method,
-                                path, repeated(";a=b", 100000));
+             return fmt::format(
+                 "{} {} HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: "
+                 "chunked\r\n\r\n1{}\r\na\r\n0\r\n\r\n",
+                 method, path, repeated(";a=b", 100000));
          }},
         {"many chunks",
          [](M method, M path) {
-             return fmt::format("{} {} HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n{}0\r\n\r\n", method, path,
-                                repeated("1;a\r\na\r\n", 200000));
+             return fmt::format(
+                 "{} {} HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n{}0\r\n\r\n", method,
+                 path, repeated("1;a\r\na\r\n", 200000));
          }},
         {"many trailers",
          [](M method, M path) {
-             return fmt::format("{} {} HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n1\r\na\r\n0\r\n{}\r\n", method,
-                                path, repeated("X-A: b\r\n", 100000));
+             return fmt::format(
+                 "{} {} HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: "
+                 "chunked\r\n\r\n1\r\na\r\n0\r\n{}\r\n",
+                 method, path, repeated("X-A: b\r\n", 100000));
          }},
-        {"a body at the route's bound", [](M method, M path) { return requestOf(method, path, "", std::string(1 << 20, 'a')); }},
-        {"a body past the route's bound", [](M method, M path) { return requestOf(method, path, "", std::string((1 << 20) + 1, 'a')); }},
+        {"a body at the route's bound",
+         [](M method, M path) { return requestOf(method, path, "", std::string(1 << 20, 'a')); }},
+        {"a body past the route's bound",
+         [](M method, M path) { return requestOf(method, path, "", std::string((1 << 20) + 1, 'a')); }},
     };
     return kShapes;
 }
@@ -170,7 +229,8 @@ TEST_F(Edge, EveryShapeAtItsBoundIsAnsweredOnEveryPathAndThePlayerIsServedAfter)
                 const int status = statusOf(exchange(server.port(), shape.request(method, path)),
                                             std::string_view(method) == "HEAD");
                 // A refusal or an answer, never a failure of the server's own.
-                EXPECT_TRUE(status >= 200 && status < 500 && status != 408) << shape.name << ": " << method << " " << path << " " << status;
+                EXPECT_TRUE(status >= 200 && status < 500 && status != 408)
+                    << shape.name << ": " << method << " " << path << " " << status;
             }
         }
         ASSERT_TRUE(client.call("player.init")["data"].isObject()) << "after " << shape.name;
@@ -179,7 +239,9 @@ TEST_F(Edge, EveryShapeAtItsBoundIsAnsweredOnEveryPathAndThePlayerIsServedAfter)
 
 // How a few of the shapes are refused, and where their bytes would have been read past the bound.
 TEST_F(Edge, WhatPassesABoundIsRefusedWithItsOwnStatus) {
-    const auto statusFor = [this](const std::string& request) { return statusOf(exchange(server.port(), request)); };
+    const auto statusFor = [this](const std::string& request) {
+        return statusOf(exchange(server.port(), request));
+    };
     struct Case {
         const char* name;
         std::string request;
@@ -187,25 +249,37 @@ TEST_F(Edge, WhatPassesABoundIsRefusedWithItsOwnStatus) {
     };
     const std::string longRange = "Range: bytes=0-" + std::string(1212, '0') + "1\r\n";
     const Case cases[] = {
-        {"a multipart post to no route", requestOf("POST", "/nowhere", kMultipart, multipart("name=\"" + std::string(2000, 'n') + "\"")), 404},
-        {"a multipart post to a form", requestOf("POST", "/router.php", kMultipart, multipart("name=\"x\"")), 400},
+        {"a multipart post to no route",
+         requestOf("POST", "/nowhere", kMultipart, multipart("name=\"" + std::string(2000, 'n') + "\"")),
+         404},
+        {"a multipart post to a form", requestOf("POST", "/router.php", kMultipart, multipart("name=\"x\"")),
+         400},
         {"a bare LF ending the head early", requestOf("GET", "/update/manifest.json", "\n" + longRange), 400},
-        {"a CR CR LF ending the head early", requestOf("GET", "/update/manifest.json", "\r\r\n" + longRange), 400},
+        {"a CR CR LF ending the head early", requestOf("GET", "/update/manifest.json", "\r\r\n" + longRange),
+         400},
         {"a long Range", requestOf("GET", "/update/manifest.json", longRange), 416},
-        {"two Range lines", requestOf("GET", "/update/manifest.json", "Range: bytes=0-1\r\nRange: bytes=2-3\r\n"), 416},
-        {"a range outside the file", requestOf("GET", "/update/manifest.json", "Range: bytes=99999999-\r\n"), 416},
-        {"a last byte past the end", requestOf("GET", "/update/manifest.json", "Range: bytes=0-99999999\r\n"), 206},
+        {"two Range lines",
+         requestOf("GET", "/update/manifest.json", "Range: bytes=0-1\r\nRange: bytes=2-3\r\n"), 416},
+        {"a range outside the file", requestOf("GET", "/update/manifest.json", "Range: bytes=99999999-\r\n"),
+         416},
+        {"a last byte past the end", requestOf("GET", "/update/manifest.json", "Range: bytes=0-99999999\r\n"),
+         206},
         {"the last bytes", requestOf("GET", "/update/manifest.json", "Range: bytes=-5\r\n"), 206},
-        {"63 header lines after the first", requestOf("GET", "/update/manifest.json", repeated("X-A: b\r\n", 61)), 200},
-        {"64 header lines after the first", requestOf("GET", "/update/manifest.json", repeated("X-A: b\r\n", 62)), 431},
+        {"63 header lines after the first",
+         requestOf("GET", "/update/manifest.json", repeated("X-A: b\r\n", 61)), 200},
+        {"64 header lines after the first",
+         requestOf("GET", "/update/manifest.json", repeated("X-A: b\r\n", 62)), 431},
         {"trailers past the head's lines",
          "POST /nowhere HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n1\r\na\r\n0\r\n" +
              repeated("X-A: b\r\n", 62) + "\r\n",
          431},
-        {"a chunk's line of 48 KiB", "POST /nowhere HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n1" +
-                                          repeated(";a=b", 12288) + "\r\na\r\n0\r\n\r\n", 400},
+        {"a chunk's line of 48 KiB",
+         "POST /nowhere HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n1" +
+             repeated(";a=b", 12288) + "\r\na\r\n0\r\n\r\n",
+         400},
         {"a chunked body past the route's bound",
-         "POST /game/gateway.php HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n100001\r\n" +
+         "POST /game/gateway.php HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: "
+         "chunked\r\n\r\n100001\r\n" +
              std::string(0x100001, 'a') + "\r\n0\r\n\r\n",
          400},
         {"a path of 8 KiB", requestOf("GET", "/update/" + std::string(8192 - 8, 'a'), ""), 404},
@@ -216,7 +290,8 @@ TEST_F(Edge, WhatPassesABoundIsRefusedWithItsOwnStatus) {
         {"a route's name with another dot", requestOf("POST", "/game/gatewayXphp", "", "x"), 404},
         {"a route's name with a tail", requestOf("POST", "/router.php/x", "", "a=1"), 404},
         {"a form as GET", requestOf("GET", "/router.php", ""), 404},
-        {"a request line with two spaces", "GET  /update/manifest.json HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", 400},
+        {"a request line with two spaces", "GET  /update/manifest.json HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",
+         400},
         {"not HTTP", "hello\r\n\r\n", 400},
     };
     for (const Case& each : cases) EXPECT_EQ(statusFor(each.request), each.status) << each.name;
@@ -234,8 +309,9 @@ TEST_F(Edge, AReplyIsNeverCompressedWhateverThePeerAccepts) {
 
 TEST_F(Edge, ABodyThatWaitsForContinueIsToldToCome) {
     const int socket = connectToLoopback(server.port());
-    const std::string head = "POST /router.php HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: 100-continue\r\n"
-                             "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 3\r\n\r\n";
+    const std::string head =
+        "POST /router.php HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: 100-continue\r\n"
+        "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 3\r\n\r\n";
     ASSERT_EQ(::send(socket, head.data(), head.size(), MSG_NOSIGNAL), static_cast<ssize_t>(head.size()));
     char said[64] = {};
     pollfd watched{socket, POLLIN, 0};
