@@ -94,6 +94,11 @@ bool Connection::drop() {
     return true;
 }
 
+bool Connection::silent() const {
+    char byte = 0;
+    return !m_heard && ::recv(m_socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) <= 0;
+}
+
 bool Connection::readable() const {
     return m_next < m_buffer.size() || waitForRequest();
 }
@@ -174,6 +179,7 @@ ssize_t Connection::refill() {
         if (received >= 0) {
             m_buffer.resize(static_cast<std::size_t>(received));
             m_received += m_buffer.size();
+            if (received > 0) m_heard = true;
             return received;
         }
         if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) break;
@@ -263,10 +269,14 @@ bool Connections::startThread() {
 }
 
 bool Connections::dropLongestWaiting() {
-    for (Connection& connection : m_serving) {
-        if (connection.drop()) {
-            ++m_dropped;
-            return true;
+    // One that has sent nothing goes first, so that a crowd of silent peers that reopen what is dropped, and
+    // come faster than the threads, never makes a player's request, already sent, make room for them.
+    for (const bool silentOnly : {true, false}) {
+        for (Connection& connection : m_serving) {
+            if ((!silentOnly || connection.silent()) && connection.drop()) {
+                ++m_dropped;
+                return true;
+            }
         }
     }
     return false;

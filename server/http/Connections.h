@@ -57,6 +57,8 @@ public:
     // False if the request was whole first. Its reading then ends, as if the peer had stopped sending.
     bool drop();
     bool dropped() const { return m_state == State::Dropped; }
+    // Whether the peer has sent nothing yet, read or not; for any thread.
+    bool silent() const;
 
     // Whether a byte of the request can be read now, waiting for it until the deadline.
     bool readable() const;
@@ -99,6 +101,7 @@ private:
     std::vector<char> m_buffer;
     std::size_t m_next = 0;
     std::size_t m_received = 0;
+    std::atomic<bool> m_heard = false;
     bool m_written = false;
     mutable bool m_late = false;
     mutable bool m_stopped = false;
@@ -122,7 +125,8 @@ public:
     // A `Range` line of the head, in bytes. One range of a file takes at most 52.
     static constexpr std::size_t kMaxRangeLineBytes = 128;
     // Connections served at once. One more drops the connection that has waited longest without a whole
-    // request, and is refused as busy only when every connection has sent one. The game keeps a few open.
+    // request, one that has sent nothing before one that has sent some, and is refused as busy only when
+    // every connection has sent one. The game keeps a few open.
     static constexpr std::size_t kMaxConnections = 128;
 
     using Serve = std::function<void(Connection& connection)>;

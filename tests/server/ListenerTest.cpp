@@ -395,6 +395,23 @@ TEST_F(Listening, WhenFullTheConnectionThatWaitedLongestMakesRoom) {
     for (std::size_t peer = 1; peer < idle.size(); ++peer) EXPECT_TRUE(idle[peer]->heldSilently()) << peer;
 }
 
+TEST_F(Listening, WhenFullOneThatHasSentNothingMakesRoomBeforeOneThatHasSentSome) {
+    Peer started(server.port());
+    ASSERT_TRUE(started.send("POST /game/gateway.php HTTP/1.1\r\n"));
+    std::this_thread::sleep_for(milliseconds(50));
+    std::vector<std::unique_ptr<Peer>> idle;
+    while (idle.size() + 1 < kConnections) idle.push_back(std::make_unique<Peer>(server.port()));
+    std::this_thread::sleep_for(milliseconds(50));
+    Peer newcomer(server.port());
+    ASSERT_TRUE(newcomer.send(request("player.init")));
+    EXPECT_TRUE(answered(newcomer.saidBeforeClosing(SteadyClock::now() + kPromptly)));
+
+    const auto dropped = idle.front()->saidBeforeClosing(SteadyClock::now() + kPromptly);
+    ASSERT_TRUE(dropped.has_value());
+    EXPECT_TRUE(dropped->starts_with("HTTP/1.1 503")) << *dropped;
+    EXPECT_TRUE(started.heldSilently());
+}
+
 TEST_F(Listening, WhenFullOfFilesBeingSentAConnectionIsRefusedAsBusy) {
     // Each asks for a file and reads none of it, so the server still holds every one, its request whole.
     std::vector<std::unique_ptr<Peer>> stalled;
