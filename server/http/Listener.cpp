@@ -34,8 +34,7 @@ constexpr std::string_view kGateway = "/game/gateway.php";
 constexpr std::string_view kFiles = "/update/";
 // A file leaves in pieces of this size, so that a reply is never held whole in memory.
 constexpr std::size_t kFilePiece = 64 << 10;
-// How long the accepting thread rests when the process has no descriptor or memory for one more connection,
-// rather than be woken again at once by the same one waiting.
+// How long the accepting thread rests when the process has no descriptor or memory for one more connection.
 constexpr auto kRestWhenFull = std::chrono::milliseconds(10);
 
 // Writing to the log takes memory too; a failure that comes of lacking it must not become another.
@@ -187,7 +186,8 @@ void sendFile(Connection& connection, const std::string& folder, const Request& 
 }
 
 int listenOnLoopback(int wanted, int& port) {
-    const int listening = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // Not blocking, so that waiting is left to poll and stopping can always wake it.
+    const int listening = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (listening < 0)
         throw std::runtime_error(fmt::format("cannot make a socket: {}", std::strerror(errno)));
     // Lets a restarted server have its port again at once; a second server still cannot share it.
@@ -244,11 +244,16 @@ void Listener::accept() {
     pollfd watched[] = {{m_socket, POLLIN, 0}, {m_stop, POLLIN, 0}};
     bool full = false;
     for (;;) {
-        if (::poll(watched, 2, -1) < 0 && errno != EINTR) return warn("server: cannot wait for connections");
+        if (::poll(watched, 2, -1) < 0) {
+            if (errno == EINTR) continue;
+            return warn("server: cannot wait for connections: {}", std::strerror(errno));
+        }
         if (watched[1].revents != 0) return;
         if ((watched[0].revents & POLLIN) == 0) continue;
         const int socket = ::accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC);
         if (socket < 0) {
+            // Out of descriptors or memory, the same connection would wake the loop again at once; any other
+            // failure (a peer that gave up before it was taken, say) leaves nothing to take.
             if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
                 // Once for each run of them, since a crowd would have it said for every newcomer.
                 if (!std::exchange(full, true))
