@@ -22,7 +22,7 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr std::size_t kReadChunk = 16 << 10;
-// Each piece of a reply must leave within this time, as with the library's own sockets.
+// Each piece of a reply must leave within this time, or the peer is taken to have gone.
 constexpr std::chrono::seconds kWriteTimeout{5};
 // A connection's thread takes this much stack, in place of the 8 MiB of address space that a thread reserves
 // by default. The most that serving took, over every test and the worst heads, forms and JSON nesting that
