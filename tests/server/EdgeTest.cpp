@@ -94,6 +94,12 @@ std::string multipart(std::string_view disposition, std::size_t parts = 1) {
     return repeated(part, parts) + "--b--\r\n";
 }
 
+// A chunked post to no route whose first chunk's line takes `bytes`.
+std::string chunkedWithALineOf(std::size_t bytes) {
+    return "POST /nowhere HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n1;a=" +
+           std::string(bytes - 6, 'b') + "\r\na\r\n0\r\n\r\n";
+}
+
 constexpr std::string_view kMultipart = "Content-Type: multipart/form-data; boundary=b\r\n";
 
 struct Shape {
@@ -273,10 +279,9 @@ TEST_F(Edge, WhatPassesABoundIsRefusedWithItsOwnStatus) {
          "POST /nowhere HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n1\r\na\r\n0\r\n" +
              repeated("X-A: b\r\n", 62) + "\r\n",
          431},
-        {"a chunk's line of 48 KiB",
-         "POST /nowhere HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n1" +
-             repeated(";a=b", 12288) + "\r\na\r\n0\r\n\r\n",
-         400},
+        // The chunk's size, its extension and CR LF.
+        {"a chunk's line of 48 KiB", chunkedWithALineOf(49152), 404},
+        {"a chunk's line past 48 KiB", chunkedWithALineOf(49153), 400},
         {"a chunked body past the route's bound",
          "POST /game/gateway.php HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: "
          "chunked\r\n\r\n100001\r\n" +
