@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <new>
@@ -23,16 +22,15 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr std::size_t kReadChunk = 16 << 10;
-// Each piece of a reply must leave within this time, as with the library's own sockets.
+// Each piece of a reply must leave within this time, or the peer is taken to have gone.
 constexpr std::chrono::seconds kWriteTimeout{5};
 // A connection's thread takes this much stack, in place of the 8 MiB of address space that a thread reserves
 // by default. The most that serving took, over every test and the worst heads, forms and JSON nesting that
-// the bounds let in, was 64 KiB (a `Range` line at its bound); the rest is room for the sanitizers' frames.
+// the bounds let in, was 64 KiB; the rest is room for the sanitizers' frames.
 constexpr std::size_t kThreadStack = 512 << 10;
 // The malloc arenas that the process may spread over. Without a bound each thread may get one of its own, of
 // 64 MiB of address space; the calls take their turns of the world one at a time anyway.
 constexpr int kMallocArenas = 4;
-constexpr HttpRefusal kFailedRefusal{500, "Internal Server Error", "refused with 500\n"};
 
 std::string wholeReply(const HttpRefusal& refusal) {
     return fmt::format(
@@ -43,17 +41,19 @@ std::string wholeReply(const HttpRefusal& refusal) {
 
 // Every refusal that a connection may be answered with, made before any is needed, so that refusing takes no
 // memory.
-const std::pair<int, std::string> kReplies[] = {
-    {kBusyRefusal.status, wholeReply(kBusyRefusal)},     {kLateRefusal.status, wholeReply(kLateRefusal)},
-    {kHeadRefusal.status, wholeReply(kHeadRefusal)},     {kBadRefusal.status, wholeReply(kBadRefusal)},
-    {kRangesRefusal.status, wholeReply(kRangesRefusal)}, {kFailedRefusal.status, wholeReply(kFailedRefusal)},
+const std::pair<const HttpRefusal*, std::string> kReplies[] = {
+    {&kBusyRefusal, wholeReply(kBusyRefusal)},         {&kLateRefusal, wholeReply(kLateRefusal)},
+    {&kHeadRefusal, wholeReply(kHeadRefusal)},         {&kBadRefusal, wholeReply(kBadRefusal)},
+    {&kNotFoundRefusal, wholeReply(kNotFoundRefusal)}, {&kTargetRefusal, wholeReply(kTargetRefusal)},
+    {&kEncodedRefusal, wholeReply(kEncodedRefusal)},   {&kRangesRefusal, wholeReply(kRangesRefusal)},
+    {&kFailedRefusal, wholeReply(kFailedRefusal)},
 };
 
 std::string_view replyFor(const HttpRefusal& refusal) {
-    for (const auto& [status, reply] : kReplies) {
-        if (status == refusal.status) return reply;
+    for (const auto& [known, reply] : kReplies) {
+        if (known->status == refusal.status && std::strcmp(known->text, refusal.text) == 0) return reply;
     }
-    return kReplies[0].second;
+    return replyFor(kFailedRefusal);
 }
 
 // Writing to the log takes memory too; a failure that comes of lacking it must not become another.
@@ -94,21 +94,21 @@ bool Connection::drop() {
     return true;
 }
 
+bool Connection::silent() const {
+    char byte = 0;
+    return !m_heard && ::recv(m_socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) <= 0;
+}
+
 bool Connection::readable() const {
     return m_next < m_buffer.size() || waitForRequest();
 }
 
 ssize_t Connection::read(char* bytes, std::size_t size) {
-    if (m_headTooLarge) return -1;
     if (m_next == m_buffer.size()) {
         const ssize_t received = refill();
         if (received <= 0) return received;
     }
     const std::size_t count = std::min(size, m_buffer.size() - m_next);
-    if (!countHead(m_buffer.data() + m_next, count)) {
-        m_headTooLarge = true;
-        return -1;
-    }
     std::memcpy(bytes, m_buffer.data() + m_next, count);
     m_next += count;
     return static_cast<ssize_t>(count);
@@ -137,17 +137,31 @@ void Connection::writeAll(std::string_view bytes) {
     }
 }
 
+void Connection::writeInterim(std::string_view bytes) {
+    const bool written = m_written;
+    writeAll(bytes);
+    m_written = written;
+}
+
+void Connection::refuse(const HttpRefusal& refusal, bool headOnly) {
+    const std::string_view reply = replyFor(refusal);
+    writeAll(headOnly ? reply.substr(0, reply.find("\r\n\r\n") + 4) : reply);
+}
+
+void Connection::discardRest() {
+    ::shutdown(m_socket, SHUT_WR);
+    while (refill() > 0) {
+    }
+}
+
 std::optional<HttpRefusal> Connection::refusal() const {
     if (dropped()) return kBusyRefusal;
-    if (m_rangeTooLong) return kRangesRefusal;
-    if (m_headTooLarge) return kHeadRefusal;
     if (m_late) return kLateRefusal;
     return std::nullopt;
 }
 
 void Connection::answerIfUnanswered() {
-    if (!m_written && !m_stopped && (m_received > 0 || dropped()))
-        writeAll(replyFor(refusal().value_or(kBadRefusal)));
+    if (!m_written && !m_stopped && (m_received > 0 || dropped())) refuse(refusal().value_or(kBadRefusal));
 }
 
 bool Connection::waitForRequest() const {
@@ -155,29 +169,6 @@ bool Connection::waitForRequest() const {
     m_late = SteadyClock::now() >= m_deadline;
     m_stopped = !m_late;
     return false;
-}
-
-// Follows the head through the bytes handed out, until the blank line that ends it; false once it passes its
-// bounds. The library reads a head a byte at a time, so nothing of a head too large is kept.
-bool Connection::countHead(const char* bytes, std::size_t count) {
-    static constexpr std::string_view kRangeName = "range:";
-    for (std::size_t at = 0; at < count && !m_headEnded; ++at) {
-        ++m_headBytes;
-        if (bytes[at] == '\n') {
-            m_headEnded = m_lineBytes == 0;
-            m_headLines += m_headEnded ? 0 : 1;
-            m_lineBytes = 0;
-            m_lineStart.clear();
-        } else if (bytes[at] != '\r') {
-            if (++m_lineBytes <= kRangeName.size()) {
-                m_lineStart += static_cast<char>(std::tolower(static_cast<unsigned char>(bytes[at])));
-            }
-            m_rangeTooLong = m_rangeTooLong ||
-                             (m_lineBytes > Connections::kMaxRangeLineBytes && m_lineStart == kRangeName);
-        }
-    }
-    return !m_rangeTooLong && m_headBytes <= Connections::kMaxHeadBytes &&
-           m_headLines <= Connections::kMaxHeadLines;
 }
 
 ssize_t Connection::refill() {
@@ -188,6 +179,7 @@ ssize_t Connection::refill() {
         if (received >= 0) {
             m_buffer.resize(static_cast<std::size_t>(received));
             m_received += m_buffer.size();
+            if (received > 0) m_heard = true;
             return received;
         }
         if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) break;
@@ -277,10 +269,14 @@ bool Connections::startThread() {
 }
 
 bool Connections::dropLongestWaiting() {
-    for (Connection& connection : m_serving) {
-        if (connection.drop()) {
-            ++m_dropped;
-            return true;
+    // One that has sent nothing goes first, so that a crowd of silent peers that reopen what is dropped, and
+    // come faster than the threads, never makes a player's request, already sent, make room for them.
+    for (const bool silentOnly : {true, false}) {
+        for (Connection& connection : m_serving) {
+            if ((!silentOnly || connection.silent()) && connection.drop()) {
+                ++m_dropped;
+                return true;
+            }
         }
     }
     return false;
@@ -331,7 +327,7 @@ void Connections::serve(Connection& connection) noexcept {
     } catch (...) {
         warn("server: a connection failed");
     }
-    if (!connection.answered()) connection.writeAll(replyFor(kFailedRefusal));
+    if (!connection.answered()) connection.refuse(kFailedRefusal);
 }
 
 }  // namespace tarvo::server

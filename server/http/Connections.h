@@ -33,12 +33,17 @@ inline constexpr HttpRefusal kLateRefusal{408, "Request Timeout",
 inline constexpr HttpRefusal kHeadRefusal{431, "Request Header Fields Too Large",
                                           "the request's head is too large\n"};
 inline constexpr HttpRefusal kBadRefusal{400, "Bad Request", "refused with 400\n"};
+inline constexpr HttpRefusal kNotFoundRefusal{404, "Not Found", "refused with 404\n"};
+inline constexpr HttpRefusal kTargetRefusal{414, "URI Too Long", "refused with 414\n"};
+inline constexpr HttpRefusal kEncodedRefusal{415, "Unsupported Media Type",
+                                             "a request's body may not be encoded\n"};
 inline constexpr HttpRefusal kRangesRefusal{416, "Range Not Satisfiable",
                                             "a request may ask for one range at most\n"};
+inline constexpr HttpRefusal kFailedRefusal{500, "Internal Server Error", "refused with 500\n"};
 
-// One connection in hand. Its request is read against one deadline and held to a size, its head to a size
-// and a count of lines; the deadline runs on the real clock, as the kernel's time-outs do. Until its request
-// is whole it may be dropped to make room for another; once whole, it is served to the end.
+// One connection in hand. Its request is read against one deadline and held to a size in all; the deadline
+// runs on the real clock, as the kernel's time-outs do. Until its request is whole it may be dropped to make
+// room for another; once whole, it is served to the end.
 class Connection {
 public:
     Connection(int socket, int stop);
@@ -52,29 +57,41 @@ public:
     // False if the request was whole first. Its reading then ends, as if the peer had stopped sending.
     bool drop();
     bool dropped() const { return m_state == State::Dropped; }
+    // Whether the peer has sent nothing yet, read or not; for any thread.
+    bool silent() const;
 
     // Whether a byte of the request can be read now, waiting for it until the deadline.
     bool readable() const;
-    // At most `size` bytes of the request; -1 at the deadline, once stopped or past a bound.
+    // At most `size` bytes of the request; 0 once the peer has stopped sending, -1 at the deadline, once
+    // stopped or past the request's bound.
     ssize_t read(char* bytes, std::size_t size);
     bool writable() const;
     // As much of `bytes` as leaves within the time for a piece of a reply; -1 when nothing could.
     ssize_t write(const char* bytes, std::size_t size);
     // Sends all of `bytes`, or as much as the peer takes in time.
     void writeAll(std::string_view bytes);
+    // The same for a reply that is not yet the answer, as "100 Continue" is.
+    void writeInterim(std::string_view bytes);
     bool answered() const { return m_written; }
+    // Answers with `refusal`'s reply, made before it was needed, so that refusing takes no memory; its head
+    // alone to a HEAD request.
+    void refuse(const HttpRefusal& refusal, bool headOnly = false);
+
+    // Ends the reply, and lets go of what the peer still sends of a refused request until it stops, the
+    // request's bound or the deadline: closing with bytes unread would reset the connection, and the peer
+    // would lose the refusal.
+    void discardRest();
 
     // Why the request could not be read, when that was not the request's own fault.
     std::optional<HttpRefusal> refusal() const;
-    // Answers a connection that sent anything, or was dropped, and was not answered: the library closes a
-    // request line that never ended without a word.
+    // Answers a connection that sent anything, or was dropped, and was not answered, with why it could not be
+    // read, or as a bad request. One that sent nothing by the deadline is closed without a word.
     void answerIfUnanswered();
 
 private:
     enum class State { Arriving, Whole, Dropped };
 
     bool waitForRequest() const;
-    bool countHead(const char* bytes, std::size_t count);
     ssize_t refill();
 
     const int m_socket;
@@ -84,14 +101,7 @@ private:
     std::vector<char> m_buffer;
     std::size_t m_next = 0;
     std::size_t m_received = 0;
-    std::size_t m_headBytes = 0;
-    std::size_t m_headLines = 0;
-    std::size_t m_lineBytes = 0;
-    // The start of the head's line being read, as far as it is needed to tell a `Range` line.
-    std::string m_lineStart;
-    bool m_headEnded = false;
-    bool m_headTooLarge = false;
-    bool m_rangeTooLong = false;
+    std::atomic<bool> m_heard = false;
     bool m_written = false;
     mutable bool m_late = false;
     mutable bool m_stopped = false;
@@ -109,13 +119,14 @@ public:
     // KiB.
     static constexpr std::size_t kMaxHeadBytes = 32 << 10;
     static constexpr std::size_t kMaxHeadLines = 64;
+    static constexpr std::size_t kMaxTargetBytes = 8 << 10;
     // What a request may send in all, on every path: the largest body that a route takes and a head.
     static constexpr std::size_t kMaxRequestBytes = (1 << 20) + (64 << 10);
-    // A `Range` line of the head, in bytes. One range takes at most 52; the library matches the line with a
-    // pattern whose stack grows with its length, to megabytes for the 8 KiB that a line may have.
+    // A `Range` line of the head, in bytes. One range of a file takes at most 52.
     static constexpr std::size_t kMaxRangeLineBytes = 128;
     // Connections served at once. One more drops the connection that has waited longest without a whole
-    // request, and is refused as busy only when every connection has sent one. The game keeps a few open.
+    // request, one that has sent nothing before one that has sent some, and is refused as busy only when
+    // every connection has sent one. The game keeps a few open.
     static constexpr std::size_t kMaxConnections = 128;
 
     using Serve = std::function<void(Connection& connection)>;

@@ -1,18 +1,27 @@
 #include "server/http/Listener.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <fmt/core.h>
-#include <httplib.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
-#include <functional>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <stdexcept>
+#include <utility>
 
 #include "base/Log.h"
+#include "base/Text.h"
 #include "server/core/Realm.h"
-#include "server/http/Connections.h"
 #include "server/http/Gateway.h"
+#include "server/http/Request.h"
 
 namespace tarvo::server {
 namespace {
@@ -21,245 +30,280 @@ static_assert(Listener::kMaxBodyBytes + Connections::kMaxHeadBytes <= Connection
               "a connection must be able to send the largest body a route takes");
 
 constexpr const char* kLoopback = "127.0.0.1";
-// The game never asks for part of a file; a reply of several ranges would be built whole in memory first.
-constexpr std::size_t kMaxRanges = 1;
-constexpr int kBadRequest = 400;
-constexpr int kInternalError = 500;
-constexpr HttpRefusal kEncodedRefusal{415, "Unsupported Media Type", "a request's body may not be encoded\n"};
+constexpr std::string_view kGateway = "/game/gateway.php";
+constexpr std::string_view kFiles = "/update/";
+// A file leaves in pieces of this size, so that a reply is never held whole in memory.
+constexpr std::size_t kFilePiece = 64 << 10;
+// How long the accepting thread rests when the process has no descriptor or memory for one more connection.
+constexpr auto kRestWhenFull = std::chrono::milliseconds(10);
 
-using Answer = std::function<std::string(const httplib::Request&, std::string_view body)>;
-
-void refuse(httplib::Response& response, const HttpRefusal& refusal) {
-    response.status = refusal.status;
-    response.set_content(refusal.text, "text/plain");
+// Writing to the log takes memory too; a failure that comes of lacking it must not become another.
+template <class... Args>
+void warn(fmt::format_string<Args...> format, Args&&... args) noexcept {
+    try {
+        Log::warning(format, std::forward<Args>(args)...);
+    } catch (...) {
+    }
 }
 
-// A connection read through the library: the connection's own stream, and the ranges its request asked for.
-class LibraryStream final : public httplib::Stream {
-public:
-    explicit LibraryStream(Connection& connection) : m_connection(connection) {}
-
-    Connection& connection() { return m_connection; }
-
-    // How many ranges the request asked for, before they were set aside.
-    std::size_t rangesAsked = 0;
-
-    bool is_readable() const override { return m_connection.readable(); }
-    bool is_writable() const override { return m_connection.writable(); }
-    ssize_t read(char* bytes, std::size_t size) override { return m_connection.read(bytes, size); }
-    ssize_t write(const char* bytes, std::size_t size) override { return m_connection.write(bytes, size); }
-    void get_remote_ip_and_port(std::string& ip, int& port) const override {
-        describe(getpeername, ip, port);
-    }
-    void get_local_ip_and_port(std::string& ip, int& port) const override { describe(getsockname, ip, port); }
-    socket_t socket() const override { return m_connection.socket(); }
-
-private:
-    void describe(int (*name)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
-        sockaddr_in address{};
-        socklen_t length = sizeof address;
-        char text[INET_ADDRSTRLEN] = {};
-        if (name(m_connection.socket(), reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
-            address.sin_family != AF_INET || !inet_ntop(AF_INET, &address.sin_addr, text, sizeof text)) {
-            return;
-        }
-        ip = text;
-        port = ntohs(address.sin_port);
-    }
-
-    Connection& m_connection;
-};
-
-// The connection that this thread serves, for the handlers to tell a late, dropped or oversized request from
-// a bad one, and to mark a request whole.
-thread_local LibraryStream* tServed = nullptr;
-
-// Names the stream this thread serves for as long as it lives, also when serving it fails.
-struct ServedHere {
-    explicit ServedHere(LibraryStream& stream) { tServed = &stream; }
-    ~ServedHere() { tServed = nullptr; }
-    ServedHere(const ServedHere&) = delete;
-    ServedHere& operator=(const ServedHere&) = delete;
-};
-
-// Marks the request of this thread's connection whole, or answers it as busy if the connection was dropped
-// first; false then.
-bool markWhole(httplib::Response& response) {
-    if (!tServed || tServed->connection().markWhole()) return true;
-    refuse(response, kBusyRefusal);
-    return false;
+std::string head(int status, std::string_view reason, std::string_view type, std::uint64_t length,
+                 std::string_view more = {}) {
+    return fmt::format(
+        "HTTP/1.1 {} {}\r\nConnection: close\r\nContent-Type: {}\r\nContent-Length: {}\r\n{}\r\n", status,
+        reason, type, length, more);
 }
 
-// Reads the body itself, because the library would parse any post as a form and cut it off at 8 KiB.
-httplib::Server::HandlerWithContentReader postHandler(const char* contentType, Answer answer) {
-    return [contentType, answer = std::move(answer)](const httplib::Request& request,
-                                                     httplib::Response& response,
-                                                     const httplib::ContentReader& read) {
-        std::string body;
-        const auto append = [&body](const char* bytes, std::size_t size) {
-            return body.append(bytes, size).size() <= Listener::kMaxBodyBytes;
-        };
-        if (request.is_multipart_form_data() || !read(append)) {
-            response.status = kBadRequest;
-            return;
-        }
-        if (!markWhole(response)) return;
-        try {
-            response.set_content(answer(request, body), contentType);
-        } catch (const std::exception& failure) {
-            Log::error("server: a request failed: {}", failure.what());
-            response.status = kInternalError;
-        }
+void answer(Connection& connection, std::string_view type, std::string_view body) {
+    connection.writeAll(head(200, "OK", type, body.size()));
+    connection.writeAll(body);
+}
+
+std::string_view typeOf(std::string_view path) {
+    static constexpr std::pair<std::string_view, std::string_view> kTypes[] = {
+        {".json", "application/json"}, {".plist", "application/xml"}, {".png", "image/png"},
+        {".jpg", "image/jpeg"},        {".ogg", "audio/ogg"},         {".wav", "audio/wav"},
+        {".txt", "text/plain"},
     };
-}
-
-// Whether the request's body is marked as packed. The library would inflate it without a bound.
-bool isEncoded(const httplib::Request& request) {
-    for (std::size_t each = 0; each < request.get_header_value_count("Content-Encoding"); ++each) {
-        std::string coding = request.get_header_value("Content-Encoding", each);
-        std::ranges::transform(coding, coding.begin(), [](unsigned char c) { return std::tolower(c); });
-        const auto first = coding.find_first_not_of(" \t");
-        const auto last = coding.find_last_not_of(" \t");
-        if (first == std::string::npos || coding.substr(first, last - first + 1) != "identity") return true;
+    for (const auto& [ending, type] : kTypes) {
+        if (path.ends_with(ending)) return type;
     }
-    return false;
+    return "application/octet-stream";
 }
 
-bool hasBody(const httplib::Request& request) {
-    return request.has_header("Transfer-Encoding") ||
-           (request.has_header("Content-Length") && request.get_header_value("Content-Length") != "0");
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
 }
 
-// What no route may do: have its body inflated, or its reply built of many ranges. A request without a body
-// is whole once its head has been read.
-httplib::Server::HandlerResponse screen(const httplib::Request& request, httplib::Response& response) {
-    if (isEncoded(request)) {
-        refuse(response, kEncodedRefusal);
-    } else if (tServed && tServed->rangesAsked > kMaxRanges) {
-        refuse(response, kRangesRefusal);
-    } else if (hasBody(request) || markWhole(response)) {
-        return httplib::Server::HandlerResponse::Unhandled;
+// The file that a path under the update folder names, relative to it; nothing for a path that leaves the
+// folder, names a folder or cannot be decoded.
+std::optional<std::string> fileOf(std::string_view path) {
+    std::string file;
+    for (std::size_t at = 0; at < path.size(); ++at) {
+        if (path[at] != '%') {
+            file += path[at];
+            continue;
+        }
+        const int high = at + 2 < path.size() ? hexDigit(path[at + 1]) : -1;
+        const int low = high < 0 ? -1 : hexDigit(path[at + 2]);
+        if (low < 0) return std::nullopt;
+        file += static_cast<char>(high * 16 + low);
+        at += 2;
     }
-    return httplib::Server::HandlerResponse::Handled;
+    if (file.find('\0') != std::string::npos) return std::nullopt;
+    for (const std::string& part : splitText(file, "/")) {
+        if (part.empty() || part == "." || part == "..") return std::nullopt;
+    }
+    return file;
 }
 
-// The library hands each socket that it accepts to its task queue; this one only passes it on, in place.
-class InPlace final : public httplib::TaskQueue {
-public:
-    void enqueue(std::function<void()> task) override { task(); }
-    void shutdown() override {}
+struct Span {
+    std::uint64_t first, last;
 };
 
-// The library's server, with its connections held by `Connections` and read through a `LibraryStream`.
-class Front final : public httplib::Server {
-public:
-    Front() : m_connections([this](Connection& connection) { serve(connection); }) {
-        new_task_queue = [] { return new InPlace; };
-        set_pre_routing_handler(screen);
-        // The library refuses a request that it could not read as a bad one, and without a word.
-        set_error_handler([](const httplib::Request&, httplib::Response& response) {
-            try {
-                const auto refusal = tServed ? tServed->connection().refusal() : std::nullopt;
-                if (response.status == kBadRequest && refusal) {
-                    refuse(response, *refusal);
-                } else if (response.body.empty()) {
-                    response.set_content(fmt::format("refused with {}\n", response.status), "text/plain");
-                }
-            } catch (const std::bad_alloc&) {
-                // Without the memory for its words, the refusal goes out with its status alone.
-                response.body.clear();
-            }
-        });
-        // A handler that throws fails its request alone, and tells the peer nothing of why.
-        set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
-            response.status = kInternalError;
-        });
+bool readNumber(std::string_view text, std::uint64_t& number) {
+    const auto [end, failed] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return failed == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+// The bytes that one range of a file of `size` asks for; nothing when it asks for none of them, or cannot be
+// read. Several ranges were refused with the head.
+std::optional<Span> spanOf(std::string_view range, std::uint64_t size) {
+    constexpr std::string_view kUnit = "bytes=";
+    if (!range.starts_with(kUnit)) return std::nullopt;
+    range.remove_prefix(kUnit.size());
+    const auto dash = range.find('-');
+    if (dash == std::string_view::npos) return std::nullopt;
+    std::uint64_t first = 0, last = size - 1;
+    if (dash == 0) {
+        std::uint64_t suffix = 0;
+        if (!readNumber(range.substr(1), suffix) || suffix == 0 || size == 0) return std::nullopt;
+        first = size - std::min(suffix, size);
+    } else {
+        if (!readNumber(range.substr(0, dash), first)) return std::nullopt;
+        if (dash + 1 < range.size() && !readNumber(range.substr(dash + 1), last)) return std::nullopt;
+        last = std::min(last, size - 1);
     }
+    if (first >= size || first > last) return std::nullopt;
+    return Span{first, last};
+}
 
-    ~Front() override { m_connections.stop(); }
-
-    // The library's backlog of five would turn away players while a burst of connections waits to be taken.
-    void widenBacklog() { ::listen(svr_sock_, static_cast<int>(Connections::kMaxConnections)); }
-
-private:
-    // Runs on the listening thread, for each accepted socket.
-    bool process_and_close_socket(socket_t socket) override {
-        m_connections.admit(socket);
-        return true;
+struct OpenFile {
+    explicit OpenFile(int descriptor) : descriptor(descriptor) {}
+    ~OpenFile() {
+        if (descriptor >= 0) ::close(descriptor);
     }
-
-    void serve(Connection& connection) {
-        LibraryStream stream(connection);
-        const ServedHere served(stream);
-        bool closedByPeer = false;
-        // A reply of many ranges is refused before it is built; the ranges are set aside so that the refusal
-        // itself is not cut into them.
-        process_request(stream, true, closedByPeer, [&stream](httplib::Request& request) {
-            stream.rangesAsked = request.ranges.size();
-            if (request.ranges.size() > kMaxRanges) request.ranges.clear();
-        });
-    }
-
-    Connections m_connections;
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    const int descriptor;
 };
 
-// The library's default would let a second server share the port without a word.
-void reuseAddressOnly(socket_t socket) {
+// The whole file, or the one range asked for, sent a piece at a time.
+void sendFile(Connection& connection, const std::string& folder, const Request& request) {
+    const bool headOnly = request.method == Method::Head;
+    const auto file = fileOf(std::string_view(request.path).substr(kFiles.size()));
+    const OpenFile opened(file ? ::open((folder + "/" + *file).c_str(), O_RDONLY | O_CLOEXEC) : -1);
+    struct stat status {};
+    if (opened.descriptor < 0 || ::fstat(opened.descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        return connection.refuse(kNotFoundRefusal, headOnly);
+    }
+    const auto size = static_cast<std::uint64_t>(status.st_size);
+    Span span{0, size - 1};
+    if (request.range) {
+        const auto asked = spanOf(*request.range, size);
+        if (!asked) {
+            constexpr std::string_view kOutside = "a range must lie within the file\n";
+            connection.writeAll(head(416, "Range Not Satisfiable", "text/plain", kOutside.size(),
+                                     fmt::format("Content-Range: bytes */{}\r\n", size)));
+            if (!headOnly) connection.writeAll(kOutside);
+            return;
+        }
+        span = *asked;
+        connection.writeAll(
+            head(206, "Partial Content", typeOf(*file), span.last - span.first + 1,
+                 fmt::format("Content-Range: bytes {}-{}/{}\r\n", span.first, span.last, size)));
+    } else {
+        connection.writeAll(head(200, "OK", typeOf(*file), size, "Accept-Ranges: bytes\r\n"));
+    }
+    if (headOnly || size == 0) return;
+
+    std::vector<char> piece(static_cast<std::size_t>(std::min<std::uint64_t>(kFilePiece, size)));
+    for (std::uint64_t at = span.first; at <= span.last;) {
+        const std::size_t wanted =
+            static_cast<std::size_t>(std::min<std::uint64_t>(piece.size(), span.last + 1 - at));
+        const ssize_t got = ::pread(opened.descriptor, piece.data(), wanted, static_cast<off_t>(at));
+        if (got <= 0) return;
+        const std::size_t count = static_cast<std::size_t>(got);
+        for (std::size_t sent = 0; sent < count;) {
+            const ssize_t left = connection.write(piece.data() + sent, count - sent);
+            if (left <= 0) return;
+            sent += static_cast<std::size_t>(left);
+        }
+        at += count;
+    }
+}
+
+int listenOnLoopback(int wanted, int& port) {
+    // Not blocking, so that waiting is left to poll and stopping can always wake it.
+    const int listening = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (listening < 0)
+        throw std::runtime_error(fmt::format("cannot make a socket: {}", std::strerror(errno)));
+    // Lets a restarted server have its port again at once; a second server still cannot share it.
     const int on = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-}
-
-int bindPort(Front& http, int wanted) {
-    int port = 0;
-    if (wanted != 0 && http.bind_to_port(kLoopback, wanted)) {
-        port = wanted;
-    } else if (wanted == 0) {
-        port = std::max(http.bind_to_any_port(kLoopback), 0);
+    ::setsockopt(listening, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(wanted));
+    ::inet_pton(AF_INET, kLoopback, &address.sin_addr);
+    socklen_t length = sizeof address;
+    // A burst of connections waits in the backlog to be taken, rather than be turned away by the kernel.
+    if (::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(listening, static_cast<int>(Connections::kMaxConnections)) != 0 ||
+        ::getsockname(listening, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        const int failure = errno;
+        ::close(listening);
+        throw std::runtime_error(
+            fmt::format("cannot listen on {}:{}: {}", kLoopback, wanted, std::strerror(failure)));
     }
-    if (port == 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", kLoopback, wanted));
-    http.widenBacklog();
-    return port;
+    port = ntohs(address.sin_port);
+    return listening;
 }
 
 }  // namespace
 
-Listener::Listener(Realm& realm) {
-    auto front = std::make_unique<Front>();
-    front->set_tcp_nodelay(true);
-    front->set_socket_options(reuseAddressOnly);
-    m_port = bindPort(*front, realm.options.port);
-    m_http = std::move(front);
-    addRoutes(realm);
-
-    m_thread = std::thread([this] { m_http->listen_after_bind(); });
-    // A stop that comes before the loop runs would be lost.
-    while (!m_http->is_running()) std::this_thread::yield();
+Listener::Listener(Realm& realm)
+    : m_realm(realm),
+      m_files(realm.options.package + "download"),
+      m_connections([this](Connection& connection) { serve(connection); }) {
+    m_socket = listenOnLoopback(realm.options.port, m_port);
+    m_stop = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (m_stop < 0) {
+        ::close(m_socket);
+        throw std::runtime_error(fmt::format("cannot make an event: {}", std::strerror(errno)));
+    }
+    m_thread = std::thread([this] { accept(); });
 }
 
 Listener::~Listener() {
-    m_http->stop();
+    const std::uint64_t one = 1;
+    if (::write(m_stop, &one, sizeof one) < 0) warn("server: cannot wake the listener");
     m_thread.join();
-    // The handlers in hand may still read this listener's port.
-    m_http.reset();
+    ::close(m_socket);
+    ::close(m_stop);
+    // The requests in hand may still read this listener's port.
+    m_connections.stop();
 }
 
 std::string Listener::baseUrl() const {
     return fmt::format("http://{}:{}", kLoopback, m_port);
 }
 
-void Listener::addRoutes(Realm& realm) {
-    m_http->set_mount_point("/update/", realm.options.package + "download");
-    m_http->Post("/game/gateway.php", postHandler("application/octet-stream",
-                                                  [&realm](const httplib::Request&, std::string_view body) {
-                                                      return answerBatch(realm, body);
-                                                  }));
-    for (const auto& form : realm.services.forms) {
-        const auto answer = [this, &realm, path = form.first](const httplib::Request& request,
-                                                              std::string_view body) {
-            const std::string host = request.get_header_value("Host");
-            return answerForm(realm, path, host.empty() ? baseUrl() : "http://" + host, body);
-        };
-        m_http->Post(form.first, postHandler("application/json", answer));
+void Listener::accept() {
+    pollfd watched[] = {{m_socket, POLLIN, 0}, {m_stop, POLLIN, 0}};
+    bool full = false;
+    for (;;) {
+        if (::poll(watched, 2, -1) < 0) {
+            if (errno == EINTR) continue;
+            return warn("server: cannot wait for connections: {}", std::strerror(errno));
+        }
+        if (watched[1].revents != 0) return;
+        if ((watched[0].revents & POLLIN) == 0) continue;
+        const int socket = ::accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC);
+        if (socket < 0) {
+            // Out of descriptors or memory, the same connection would wake the loop again at once; any other
+            // failure (a peer that gave up before it was taken, say) leaves nothing to take.
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                // Once for each run of them, since a crowd would have it said for every newcomer.
+                if (!std::exchange(full, true))
+                    warn("server: cannot take a connection: {}", std::strerror(errno));
+                std::this_thread::sleep_for(kRestWhenFull);
+            }
+            continue;
+        }
+        full = false;
+        const int on = 1;
+        ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        m_connections.admit(socket);
+    }
+}
+
+void Listener::serve(Connection& connection) {
+    const auto forms = &m_realm.services.forms;
+    const auto ruleFor = [forms](Method method, std::string_view path) {
+        const bool taken = method == Method::Post && (path == kGateway || forms->contains(std::string(path)));
+        return BodyRule{taken, taken ? kMaxBodyBytes : 0};
+    };
+    auto read = readRequest(connection, ruleFor);
+    if (const auto* refusal = std::get_if<HttpRefusal>(&read)) {
+        connection.refuse(*refusal);
+        return connection.discardRest();
+    }
+    auto* request = std::get_if<Request>(&read);
+    if (!request) return connection.answerIfUnanswered();
+
+    // Routes match the path exactly.
+    const std::string_view path = request->path;
+    try {
+        if (request->method == Method::Post && path == kGateway) {
+            answer(connection, "application/octet-stream", answerBatch(m_realm, request->body));
+        } else if (request->method == Method::Post && forms->contains(request->path)) {
+            const std::string base = request->host.empty() ? baseUrl() : "http://" + request->host;
+            answer(connection, "application/json", answerForm(m_realm, request->path, base, request->body));
+        } else if ((request->method == Method::Get || request->method == Method::Head) &&
+                   path.starts_with(kFiles)) {
+            sendFile(connection, m_files, *request);
+        } else {
+            connection.refuse(kNotFoundRefusal, request->method == Method::Head);
+        }
+    } catch (const std::exception& failure) {
+        // The peer is told nothing of why.
+        try {
+            Log::error("server: a request failed: {}", failure.what());
+        } catch (...) {
+        }
+        if (!connection.answered()) connection.refuse(kFailedRefusal);
     }
 }
 

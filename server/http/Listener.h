@@ -6,9 +6,7 @@
 #include <string>
 #include <thread>
 
-namespace httplib {
-class Server;
-}
+#include "server/http/Connections.h"
 
 namespace tarvo::server {
 
@@ -23,15 +21,26 @@ public:
     explicit Listener(Realm& realm);
     // Drops the connections whose requests are still arriving and finishes those in hand.
     ~Listener();
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
 
     int port() const { return m_port; }
     std::string baseUrl() const;
 
-private:
-    void addRoutes(Realm& realm);
+    // Reads the connection's one request and answers it. The listener calls it on each connection's thread;
+    // a test or a fuzzer may call it on a connection of its own.
+    void serve(Connection& connection);
 
-    std::unique_ptr<httplib::Server> m_http;
+private:
+    void accept();
+
+    Realm& m_realm;
+    const std::string m_files;
+    int m_socket = -1;
     int m_port = 0;
+    // Wakes the accepting thread to stop; the connections have their own.
+    int m_stop = -1;
+    Connections m_connections;
     std::thread m_thread;
 };
 

@@ -119,6 +119,17 @@ protected:
         EXPECT_TRUE(said->ends_with("the server is busy\n")) << said->substr(0, 40);
     }
 
+    // A newcomer's call is answered, and `dropped` made room for it.
+    void expectANewcomerServedAndDropped(const Peer& dropped) const {
+        Peer newcomer(server.port());
+        ASSERT_TRUE(newcomer.send(request("player.init")));
+        EXPECT_TRUE(answered(newcomer.saidBeforeClosing(SteadyClock::now() + kPromptly)));
+        const auto said = dropped.saidBeforeClosing(SteadyClock::now() + kPromptly);
+        ASSERT_TRUE(said.has_value());
+        EXPECT_TRUE(said->starts_with("HTTP/1.1 503")) << *said;
+        EXPECT_TRUE(said->ends_with("the server is busy\n")) << *said;
+    }
+
     // A whole gateway request for one call, as the game would send it.
     std::string request(const std::string& method) const {
         const std::string body =
@@ -384,15 +395,19 @@ TEST_F(Listening, WhenFullTheConnectionThatWaitedLongestMakesRoom) {
         // Taken up in the order they came.
         if (idle.size() == 1) std::this_thread::sleep_for(milliseconds(50));
     }
-    Peer newcomer(server.port());
-    ASSERT_TRUE(newcomer.send(request("player.init")));
-    EXPECT_TRUE(answered(newcomer.saidBeforeClosing(SteadyClock::now() + kPromptly)));
-
-    const auto dropped = idle.front()->saidBeforeClosing(SteadyClock::now() + kPromptly);
-    ASSERT_TRUE(dropped.has_value());
-    EXPECT_TRUE(dropped->starts_with("HTTP/1.1 503")) << *dropped;
-    EXPECT_TRUE(dropped->ends_with("the server is busy\n")) << *dropped;
+    expectANewcomerServedAndDropped(*idle.front());
     for (std::size_t peer = 1; peer < idle.size(); ++peer) EXPECT_TRUE(idle[peer]->heldSilently()) << peer;
+}
+
+TEST_F(Listening, WhenFullOneThatHasSentNothingMakesRoomBeforeOneThatHasSentSome) {
+    Peer started(server.port());
+    ASSERT_TRUE(started.send("POST /game/gateway.php HTTP/1.1\r\n"));
+    std::this_thread::sleep_for(milliseconds(50));
+    std::vector<std::unique_ptr<Peer>> idle;
+    while (idle.size() + 1 < kConnections) idle.push_back(std::make_unique<Peer>(server.port()));
+    std::this_thread::sleep_for(milliseconds(50));
+    expectANewcomerServedAndDropped(*idle.front());
+    EXPECT_TRUE(started.heldSilently());
 }
 
 TEST_F(Listening, WhenFullOfFilesBeingSentAConnectionIsRefusedAsBusy) {
