@@ -92,7 +92,9 @@ sqlite3_stmt* Database::prepared(const char* sql) {
     if (const auto found = m_statements.find(sql); found != m_statements.end()) return found->second.get();
     sqlite3_stmt* statement = nullptr;
     check(sqlite3_prepare_v2(m_connection.get(), sql, -1, &statement, nullptr) == SQLITE_OK);
-    m_statements.emplace(sql, Statement(statement, sqlite3_finalize));
+    // Owned before the map may fail to make room for it.
+    Statement owned(statement, sqlite3_finalize);
+    m_statements.emplace(sql, std::move(owned));
     return statement;
 }
 
@@ -107,13 +109,24 @@ void Database::check(bool succeeded) const {
         fmt::format("{}: {}", sqlite3_db_filename(connection, "main"), sqlite3_errmsg(connection)));
 }
 
+// A ROLLBACK needs memory too, and one that fails leaves the transaction open, so that every BEGIN after it
+// would fail until the server restarts: the next transaction tries again before it begins.
+bool Database::leaveTransaction() noexcept {
+    sqlite3* connection = m_connection.get();
+    if (!sqlite3_get_autocommit(connection)) sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    return sqlite3_get_autocommit(connection);
+}
+
+// Transactions do not nest, so one still open here is one that its own end could not leave.
 Transaction::Transaction(Database& database) : m_database(database) {
+    if (!m_database.leaveTransaction()) {
+        throw std::runtime_error("the store could not end a transaction that failed");
+    }
     m_database.run("BEGIN IMMEDIATE");
 }
 
 Transaction::~Transaction() {
-    sqlite3* connection = m_database.m_connection.get();
-    if (!sqlite3_get_autocommit(connection)) sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    m_database.leaveTransaction();
 }
 
 void Transaction::commit() {

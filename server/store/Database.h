@@ -36,12 +36,15 @@ private:
     sqlite3_stmt* prepared(const char* sql);
     void runScript(const char* sql);
     void check(bool succeeded) const;
+    // Rolls back any transaction that is open; false if one still is.
+    bool leaveTransaction() noexcept;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
     std::map<std::string, Statement, std::less<>> m_statements;
 };
 
-// Rolls back unless it was committed.
+// Rolls back unless it was committed. One that could not be rolled back, as when memory ran out, is ended by
+// the next one before it begins.
 class Transaction {
 public:
     explicit Transaction(Database& database);
