@@ -1,39 +1,86 @@
 #include "server/core/MemoryKeeper.h"
 
 #include <malloc.h>
+#include <unistd.h>
 
-#include "base/Clock.h"
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+
+#include "base/Log.h"
 
 namespace tarvo::server {
 namespace {
 
 // The allocator's own starting values, which it would otherwise raise as it goes.
 constexpr int kOwnBlockBytes = 128 << 10;
-constexpr double kSecondsBetweenTrims = 1;
+// How often the keeper looks, on the machine's steady clock and not the game's, since it is the machine's
+// memory that it gives back. Each look costs a walk over the allocator's free lists, which a trim costs too.
+constexpr std::chrono::seconds kLookEvery{2};
+// What the process may hold idle beyond what it held after the last trim before it trims again: the game's
+// requests are a few hundred bytes, and the connections' threads and buffers come and go by less than this.
+constexpr std::size_t kWorthTrimming = std::size_t{4} << 20;
+// Trimming takes a few frames of its own; this is room for the sanitizers' as well.
+constexpr std::size_t kThreadStack = 256 << 10;
+
+std::size_t residentBytes() {
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (!statm) return 0;
+    unsigned long size = 0, resident = 0;
+    const bool read = std::fscanf(statm, "%lu %lu", &size, &resident) == 2;
+    std::fclose(statm);
+    return read ? resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) : 0;
+}
+
+// What is resident beyond the allocator's blocks in use.
+std::size_t heldIdle() {
+    const std::size_t resident = residentBytes();
+    const struct mallinfo2 blocks = mallinfo2();
+    const std::size_t inUse = blocks.uordblks + blocks.hblkhd;
+    return resident > inUse ? resident - inUse : 0;
+}
 
 }  // namespace
 
 MemoryKeeper::MemoryKeeper() {
     mallopt(M_MMAP_THRESHOLD, kOwnBlockBytes);
     mallopt(M_TRIM_THRESHOLD, kOwnBlockBytes);
+
+    pthread_attr_t attributes;
+    if (pthread_attr_init(&attributes) != 0) return;
+    pthread_attr_setstacksize(&attributes, kThreadStack);
+    const int failed = pthread_create(&m_thread, &attributes, run, this);
+    pthread_attr_destroy(&attributes);
+    m_started = failed == 0;
+    // The server serves without it, and holds what a flood left until it stops.
+    if (!m_started) Log::warning("server: no thread to give memory back: {}", std::strerror(failed));
 }
 
-void MemoryKeeper::trim() {
-    const double now = Clock::steadySeconds();
-    double last = m_lastTrim;
-    // Of two requests ending at once, one trims.
-    if (now - last < kSecondsBetweenTrims || !m_lastTrim.compare_exchange_strong(last, now)) return;
-    malloc_trim(0);
+MemoryKeeper::~MemoryKeeper() {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_stop.notify_all();
+    if (m_started) pthread_join(m_thread, nullptr);
 }
 
-MemoryKeeper::LargeRequest::~LargeRequest() {
-    if (m_large && --m_keeper.m_largeInHand == 0) m_keeper.trim();
+void* MemoryKeeper::run(void* keeper) {
+    static_cast<MemoryKeeper*>(keeper)->keep();
+    return nullptr;
 }
 
-void MemoryKeeper::LargeRequest::measure(std::size_t bytes) {
-    if (m_large || bytes < kBytes) return;
-    m_large = true;
-    ++m_keeper.m_largeInHand;
+void MemoryKeeper::keep() {
+    std::size_t afterTrim = heldIdle();
+    std::unique_lock lock(m_mutex);
+    while (!m_stop.wait_for(lock, kLookEvery, [this] { return m_stopping; })) {
+        lock.unlock();
+        if (heldIdle() >= afterTrim + kWorthTrimming) {
+            malloc_trim(0);
+            afterTrim = heldIdle();
+        }
+        lock.lock();
+    }
 }
 
 }  // namespace tarvo::server

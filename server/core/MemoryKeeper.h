@@ -1,9 +1,13 @@
-// Gives memory back to the system after large requests, which would otherwise leave the server holding what
-// they were unpacked and parsed into, spread over the allocator's arenas of its connections' threads.
+// Gives memory back to the system after a flood of requests, which would otherwise leave the server holding
+// what they were read, unpacked and parsed into, spread over the allocator's arenas of its connections'
+// threads.
 #pragma once
 
-#include <atomic>
+#include <pthread.h>
+
+#include <condition_variable>
 #include <cstddef>
+#include <mutex>
 
 namespace tarvo::server {
 
@@ -11,34 +15,24 @@ class MemoryKeeper {
 public:
     // Has the allocator hand blocks of 128 KiB and more straight back when they are freed, and keep no more
     // than that free at the end of an arena. By itself it would keep as much as the largest block it has
-    // seen freed, a mebibyte for each thread that a large request ran on.
+    // seen freed, a mebibyte for each thread that a large request ran on. Starts the thread that gives back
+    // the rest: it looks at what the process holds that nothing uses, whose growth tells that something has
+    // been freed and is still held, whatever made it (large requests, many small ones, or those refused
+    // before they were routed), and not at the size of any request.
     MemoryKeeper();
-
-    // Counts each large request while it lives; the last one in hand to end gives back what the arenas hold
-    // free, all through them, unless that was done a moment ago: a trim holds each arena in turn, and one
-    // after every request of a flood would hold up everyone's.
-    class LargeRequest {
-    public:
-        explicit LargeRequest(MemoryKeeper& keeper) : m_keeper(keeper) {}
-        ~LargeRequest();
-        LargeRequest(const LargeRequest&) = delete;
-        LargeRequest& operator=(const LargeRequest&) = delete;
-
-        // The game's requests are a few hundred bytes; a request is large once any form of it is this large.
-        static constexpr std::size_t kBytes = std::size_t{64} << 10;
-
-        void measure(std::size_t bytes);
-
-    private:
-        MemoryKeeper& m_keeper;
-        bool m_large = false;
-    };
+    ~MemoryKeeper();
+    MemoryKeeper(const MemoryKeeper&) = delete;
+    MemoryKeeper& operator=(const MemoryKeeper&) = delete;
 
 private:
-    void trim();
+    static void* run(void* keeper);
+    void keep();
 
-    std::atomic<int> m_largeInHand{0};
-    std::atomic<double> m_lastTrim{-1e9};  // in the clock's steady seconds
+    std::mutex m_mutex;
+    std::condition_variable m_stop;
+    bool m_stopping = false;
+    pthread_t m_thread{};
+    bool m_started = false;
 };
 
 }  // namespace tarvo::server

@@ -127,9 +127,8 @@ JsonValue answerEnvelope(Realm& realm, const JsonValue& envelope) {
 }
 
 // The unpacked text is let go once the envelope, which holds its own copy of the signed text, is read.
-JsonValue envelopeOf(std::string_view body, MemoryKeeper::LargeRequest& large) {
+JsonValue envelopeOf(std::string_view body) {
     const std::string text = unwrapBody(body, aesDecrypt, kMaxBatchText).value_or("");
-    large.measure(text.size());
     if (text.size() > kMaxBatchText) return {};
     return JsonValue::parse(text, {kMaxEnvelopeValues}).value_or(JsonValue());
 }
@@ -137,9 +136,7 @@ JsonValue envelopeOf(std::string_view body, MemoryKeeper::LargeRequest& large) {
 }  // namespace
 
 std::string answerBatch(Realm& realm, std::string_view body) {
-    MemoryKeeper::LargeRequest large(realm.memory);
-    large.measure(body.size());
-    const std::string reply = answerEnvelope(realm, envelopeOf(body, large)).toCompact();
+    const std::string reply = answerEnvelope(realm, envelopeOf(body)).toCompact();
     const auto packing = reply.size() >= kCompressFromSize ? BodyPacking::Compressed : BodyPacking::Stored;
     return wrapBody(reply, aesEncrypt, packing).value();
 }
@@ -147,8 +144,6 @@ std::string answerBatch(Realm& realm, std::string_view body) {
 std::string answerForm(Realm& realm, const std::string& path, const std::string& baseUrl,
                        std::string_view body) {
     Log::debug("server: {}", path);
-    MemoryKeeper::LargeRequest large(realm.memory);
-    large.measure(body.size());
     const auto form = realm.services.forms.at(path);
     auto fields = decodeForm(body, kMaxFormFields);
     if (!fields) return refusalResponse(path, Refusal{kBadArgument}).toCompact();

@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -226,7 +228,8 @@ TEST_F(GameForms, AGameFormThatIsRefusedCostsTheWorldsTurnNothing) {
     EXPECT_EQ(enter("a guess", record), refused(15001));
     EXPECT_EQ(enter(token, another), refused(15001));
     EXPECT_EQ(enter(token, padded), refused(15001));
-    EXPECT_EQ(client.form("/game/", {{"select_token", token}, {"player_data", "{\"uid\": 1"}}), refused(15001));
+    EXPECT_EQ(client.form("/game/", {{"select_token", token}, {"player_data", "{\"uid\": 1"}}),
+              refused(15001));
 }
 
 #ifdef TARVO_SANITIZED
@@ -242,30 +245,61 @@ std::size_t residentBytes() {
     return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
+// Whether the process comes down to that many bytes within ten seconds of the last request, as it must.
+bool restsBelow(std::size_t bytes) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (residentBytes() >= bytes) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
+// Each sends its body at once on connections of its own and counts those answered.
+int sendAtOnce(int connections, const std::function<bool()>& send) {
+    std::atomic<int> answered = 0;
+    std::vector<std::jthread> peers;
+    for (int each = 0; each < connections; ++each) {
+        peers.emplace_back([&send, &answered] { answered += send() ? 1 : 0; });
+    }
+    peers.clear();
+    return answered;
+}
+
 // A large request, of which the game sends none, leaves what its bytes became in the arenas of the threads
-// that served it: here 32 connections at once, each having held about two mebibytes, after one alone has shown
-// the allocator blocks of that size.
+// that served it: here 32 connections at once, each having held about two mebibytes, after one alone has
+// shown the allocator blocks of that size.
 TEST_F(GameForms, WhatLargeRequestsBecameIsGivenBackOnceTheyEnd) {
     if (kUnderSanitizer) GTEST_SKIP() << "the sanitizer's allocator keeps memory in its own way";
     std::string body = "select_token=a+guess&player_data=[0";
     while (body.size() < (std::size_t{960} << 10)) body += ",0";
     body += "]";
-    std::atomic<int> answered = 0;
-    const auto post = [this, &body, &answered](int connections) {
-        std::vector<std::jthread> peers;
-        for (int each = 0; each < connections; ++each) {
-            peers.emplace_back([this, &body, &answered] {
-                httplib::Client http("127.0.0.1", listener.port());
-                const auto reply = http.Post("/game/", body, "application/x-www-form-urlencoded");
-                if (reply && JsonValue::parse(reply->body) == refused(15001)) ++answered;
-            });
-        }
+    const auto post = [this, &body] {
+        httplib::Client http("127.0.0.1", listener.port());
+        const auto reply = http.Post("/game/", body, "application/x-www-form-urlencoded");
+        return reply && JsonValue::parse(reply->body) == refused(15001);
     };
-    post(1);
+    EXPECT_EQ(sendAtOnce(1, post), 1);
+    ASSERT_TRUE(restsBelow(residentBytes() + (std::size_t{4} << 20)));
     const std::size_t before = residentBytes();
-    post(32);
-    EXPECT_EQ(answered, 33);
-    EXPECT_LT(residentBytes(), before + (std::size_t{16} << 20));
+    EXPECT_EQ(sendAtOnce(32, post), 32);
+    EXPECT_TRUE(restsBelow(before + (std::size_t{16} << 20)));
+}
+
+// Batches of 32 KB, each a mebibyte once parsed, are small by their bytes; many of them at once leave as much
+// behind as a few large ones.
+TEST_F(Gateway, WhatManySmallBatchesBuiltIsGivenBackOnceTheyStop) {
+    if (kUnderSanitizer) GTEST_SKIP() << "the sanitizer's allocator keeps memory in its own way";
+    JsonArray call{"shop.get_item_shop"};
+    call.resize(15'990, 0);
+    const JsonValue envelope = client.envelope(JsonArray(1, call));
+    ASSERT_GT(envelope["data"].asString().size(), std::size_t{30'000});
+    const auto send = [this, &envelope] { return client.send(envelope)["result"][0]["data"]["result"] == 1; };
+    EXPECT_EQ(sendAtOnce(1, send), 1);
+    ASSERT_TRUE(restsBelow(residentBytes() + (std::size_t{4} << 20)));
+    const std::size_t before = residentBytes();
+    for (int wave = 0; wave < 3; ++wave) EXPECT_EQ(sendAtOnce(32, send), 32);
+    EXPECT_TRUE(restsBelow(before + (std::size_t{4} << 20)));
 }
 
 TEST_F(Gateway, AFaultEndsTheBatchAndKeepsTheCallsBeforeIt) {
