@@ -17,9 +17,11 @@ constexpr int kOwnBlockBytes = 128 << 10;
 // How often the keeper looks, on the machine's steady clock and not the game's, since it is the machine's
 // memory that it gives back. Each look costs a walk over the allocator's free lists, which a trim costs too.
 constexpr std::chrono::seconds kLookEvery{2};
-// What the process may hold idle beyond what it held after the last trim before it trims again: the game's
-// requests are a few hundred bytes, and the connections' threads and buffers come and go by less than this.
-constexpr std::size_t kWorthTrimming = std::size_t{4} << 20;
+// What the process may hold idle beyond what it held after the last trim before it trims again. The game's
+// requests are a few hundred bytes, and its connections' threads and buffers come and go by less than this;
+// so does what the game itself, when the server runs inside it, holds idle as it plays, which is its own to
+// keep.
+constexpr std::size_t kWorthTrimming = std::size_t{8} << 20;
 // Trimming takes a few frames of its own; this is room for the sanitizers' as well.
 constexpr std::size_t kThreadStack = 256 << 10;
 

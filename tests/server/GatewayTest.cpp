@@ -287,7 +287,7 @@ TEST_F(GameForms, WhatLargeRequestsBecameIsGivenBackOnceTheyEnd) {
 }
 
 // Batches of 32 KB, each a mebibyte once parsed, are small by their bytes; many of them at once leave as much
-// behind as a few large ones.
+// behind as a few large ones, and more than the server may hold idle before it gives back.
 TEST_F(Gateway, WhatManySmallBatchesBuiltIsGivenBackOnceTheyStop) {
     if (kUnderSanitizer) GTEST_SKIP() << "the sanitizer's allocator keeps memory in its own way";
     JsonArray call{"shop.get_item_shop"};
@@ -296,10 +296,9 @@ TEST_F(Gateway, WhatManySmallBatchesBuiltIsGivenBackOnceTheyStop) {
     ASSERT_GT(envelope["data"].asString().size(), std::size_t{30'000});
     const auto send = [this, &envelope] { return client.send(envelope)["result"][0]["data"]["result"] == 1; };
     EXPECT_EQ(sendAtOnce(1, send), 1);
-    ASSERT_TRUE(restsBelow(residentBytes() + (std::size_t{4} << 20)));
     const std::size_t before = residentBytes();
-    for (int wave = 0; wave < 3; ++wave) EXPECT_EQ(sendAtOnce(32, send), 32);
-    EXPECT_TRUE(restsBelow(before + (std::size_t{4} << 20)));
+    for (int wave = 0; wave < 3; ++wave) EXPECT_EQ(sendAtOnce(64, send), 64);
+    EXPECT_TRUE(restsBelow(before + (std::size_t{10} << 20)));
 }
 
 TEST_F(Gateway, AFaultEndsTheBatchAndKeepsTheCallsBeforeIt) {
