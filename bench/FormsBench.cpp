@@ -1,5 +1,7 @@
 // A player's call while peers without a valid token post the game server's login form: a refused form must
-// cost the world's turn nothing, however much it carries.
+// cost the world's turn nothing, however much it carries. The peers take the machine's time, and the edge's,
+// whatever they send, so the reference is the same call while the same bodies go to a path with no route, which
+// refuses them as too large for it.
 #include <httplib.h>
 
 #include <atomic>
@@ -30,16 +32,21 @@ std::string badForm() {
     return body + "]";
 }
 
+struct Target {
+    std::string path;
+    int status;  // of each answer
+};
+
 // Each peer posts the form, one after another, until told to stop.
 class FormingPeers {
 public:
-    FormingPeers(int port, int peers) {
+    FormingPeers(int port, int peers, const Target& target) {
         for (int each = 0; each < peers; ++each) {
-            m_threads.emplace_back([this, port, body = badForm()] {
+            m_threads.emplace_back([this, port, target, body = badForm()] {
                 while (!m_stopping) {
                     httplib::Client http("127.0.0.1", port);
-                    const auto reply = http.Post("/game/", body, "application/x-www-form-urlencoded");
-                    if (!reply || reply->status != 200) m_failed = true;
+                    const auto reply = http.Post(target.path, body, "application/x-www-form-urlencoded");
+                    if (!reply || reply->status != target.status) m_failed = true;
                     std::this_thread::sleep_for(kPause);
                 }
             });
@@ -60,14 +67,14 @@ private:
     std::vector<std::jthread> m_threads;
 };
 
-template <int peers>
+template <const Target& target>
 void callWhileFormsArrive(benchmark::State& state) {
     TempFolder home;
     server::LocalServer server(
         {.home = home.path(), .package = buildPath("package/"), .seed = 1, .throwaway = true});
     server::TestClient client(server.port());
     client.enter();
-    FormingPeers forming(server.port(), peers);
+    FormingPeers forming(server.port(), kPeers, target);
     for (auto _ : state) {
         if (!client.call("shop.get_item_shop")["data"].isObject())
             state.SkipWithError("a call was not answered");
@@ -76,9 +83,12 @@ void callWhileFormsArrive(benchmark::State& state) {
     if (forming.failed()) state.SkipWithError("a peer's form was not answered");
 }
 
+const Target kGameForm{"/game/", 200};
+const Target kNowhere{"/nowhere", 413};
+
 const Figure kBadForms({"a call while 64 peers send /game/ forms with a bad token",
-                        callWhileFormsArrive<kPeers>},
-                       {"a call while no peer sends forms", callWhileFormsArrive<0>}, 1.5);
+                        callWhileFormsArrive<kGameForm>},
+                       {"the same while they send them to no route", callWhileFormsArrive<kNowhere>}, 1.5);
 
 }  // namespace
 }  // namespace tarvo::bench
