@@ -1,7 +1,6 @@
 // A player's call while peers without a valid token post the game server's login form: a refused form must
 // cost the world's turn nothing, however much it carries. The peers take the machine's time, and the edge's,
-// whatever they send, so the reference is the same call while the same bodies go to a path with no route, which
-// refuses them as too large for it.
+// whatever they send, so the reference is the same call while the same bodies go to a path with no route.
 #include <httplib.h>
 
 #include <atomic>
@@ -84,7 +83,7 @@ void callWhileFormsArrive(benchmark::State& state) {
 }
 
 const Target kGameForm{"/game/", 200};
-const Target kNowhere{"/nowhere", 413};
+const Target kNowhere{"/nowhere", 404};
 
 const Figure kBadForms({"a call while 64 peers send /game/ forms with a bad token",
                         callWhileFormsArrive<kGameForm>},
