@@ -218,6 +218,12 @@ TEST_F(FullBag, APickDeepInTheListIsPutOnWhereThePlayerLeftTheList) {
     choose(402);
     tap("#m_EquipIcon");
     TableView& list = equipList();
+    const std::string first = rows().front()->itemUid();
+    drag(Point{140, 200}, Point{140, 450});
+    wait(1);
+    EXPECT_GT(list.contentOffset().y, list.minOffset().y);
+    EXPECT_EQ(rowOf(first), nullptr);
+
     list.setContentOffset({0, list.minOffset().y + 250'000});
     frame();
     const Point scrolled = list.contentOffset();
