@@ -88,11 +88,8 @@ void ItemShelf::fillRow(Node& row, int first) {
         if (position >= m_count) continue;
         fillCard(*card, position);
         card->setPhotoHandler(this, &ItemShelf::onCardTapped, create<IntObject>(position));
-        if (position == m_selected) {
-            card->setItemSelectedState();
-        } else {
-            card->setItemNormState();
-        }
+        // Showing the item has cleared the mark that the card may have had in another place.
+        if (position == m_selected) card->setItemSelectedState();
     }
 }
 
