@@ -17,7 +17,6 @@ class Sprite;
 class ItemShelf : public LayoutLayer, public TableViewDataSource {
 protected:
     static constexpr int kNoSelection = -1;
-    static constexpr float kRowHeight = 144;
 
     explicit ItemShelf(int firstTab) : m_tab(firstTab) {}
     void bind(Binder& b) override;
@@ -42,6 +41,8 @@ private:
     void onCardTapped(Object* sender);
     void restoreItemNormState();
 
+    // node_props_item's height.
+    static constexpr float kRowHeight = 144;
     Size rowSize() const { return {m_ListPane->size().width, kRowHeight}; }
     int numberOfCellsInTableView(TableView*) override;
     Size tableCellSizeForIndex(TableView*, int) override;
