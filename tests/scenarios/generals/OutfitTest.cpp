@@ -189,7 +189,7 @@ TEST_F(FullBag, ThePanelMakesOnlyTheRowsInViewAndASweepSeesEachStackOnce) {
     choose(402);
     const int objects = Object::liveCount();
     tap("#m_EquipIcon");
-    // Some 13 objects to a row, and four or five rows in view; every row would make 65,000.
+    // Some 13 objects to a row, and four or five rows in view; every row made some 65,000.
     EXPECT_LT(Object::liveCount() - objects, 300);
     EXPECT_LE(rows().size(), 5u);
     EXPECT_EQ(data("pack." + rows().front()->itemUid() + ".iid"), 5008);

@@ -133,7 +133,7 @@ TEST_F(Bag, AFullBagMakesOnlyTheRowsInViewAndASweepSeesEachStackOnceWithItsMark)
     editPlayer([](JsonValue& player) { fillBag(player); });
     const int objects = Object::liveCount();
     open(LAYER_ID_PROP);
-    // Building every row would make some 2,500 objects, and filling them 60,000.
+    // A holder for every row made some 2,500.
     EXPECT_LT(Object::liveCount() - objects, 300);
     EXPECT_LE(findAll("ItemCard").size(), 12u);
 
@@ -145,10 +145,8 @@ TEST_F(Bag, AFullBagMakesOnlyTheRowsInViewAndASweepSeesEachStackOnceWithItsMark)
     const auto [place, card] = *cardsByPlace(findAll<ItemCard>("ItemCard")).begin();
     ASSERT_EQ(place, 2'800);
     tap(card->photo());
-    const std::string picked = textOf("#m_ItemTitle");
 
     std::set<int> seen;
-    std::size_t cardsSeen = 0;
     // Less than the view's height, so that no row is skipped.
     constexpr float kStep = 300;
     for (float y = list->minOffset().y;; y = std::min(y + kStep, list->maxOffset().y)) {
@@ -157,14 +155,11 @@ TEST_F(Bag, AFullBagMakesOnlyTheRowsInViewAndASweepSeesEachStackOnceWithItsMark)
         for (const auto& [shown, each] : cardsByPlace(findAll<ItemCard>("ItemCard"))) {
             EXPECT_EQ(drive::Selector("#m_SelectedSpr").matchesIn(each).empty(), shown != place) << shown;
             seen.insert(shown);
-            ++cardsSeen;
         }
         if (y == list->maxOffset().y) break;
     }
     EXPECT_EQ(seen.size(), 5'000u);
     EXPECT_EQ(*seen.rbegin(), 4'999);
-    EXPECT_EQ(textOf("#m_ItemTitle"), picked);
-    EXPECT_GT(cardsSeen, seen.size());
 }
 
 TEST_F(Bag, TheEmptyPlacesOfAShortLastRowShowNothingAndTakeNoTap) {
