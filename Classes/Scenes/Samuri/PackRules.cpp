@@ -1,6 +1,7 @@
 #include "Classes/Scenes/Samuri/PackRules.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Classes/Utilites/DatModuleUtil.h"
 
@@ -33,13 +34,17 @@ std::vector<std::string> stoneStacks(const JsonValue& pack, int stoneType) {
 }
 
 std::vector<std::string> equipmentStacks(const JsonValue& pack) {
-    std::vector<std::string> keys;
+    // Each stack's rarity is read once, since a full bag has thousands.
+    std::vector<std::pair<int, std::string>> rarities;
     for (const auto& [key, stack] : pack.asObject()) {
-        if (itemRowOf(stack)["type"].parseInt() == kEquipmentType) keys.push_back(key);
+        const JsonValue& item = itemRowOf(stack);
+        if (item["type"].parseInt() == kEquipmentType) rarities.emplace_back(item["rare"].parseInt(), key);
     }
-    const auto rarity = [&](const std::string& key) { return itemRowOf(pack[key])["rare"].parseInt(); };
-    const auto compareEquipRareDesc = [&](const auto& a, const auto& b) { return rarity(a) > rarity(b); };
-    std::stable_sort(keys.begin(), keys.end(), compareEquipRareDesc);
+    const auto compareEquipRareDesc = [](const auto& a, const auto& b) { return a.first > b.first; };
+    std::stable_sort(rarities.begin(), rarities.end(), compareEquipRareDesc);
+    std::vector<std::string> keys;
+    keys.reserve(rarities.size());
+    for (auto& [rarity, key] : rarities) keys.push_back(std::move(key));
     return keys;
 }
 

@@ -12,7 +12,6 @@
 #include "Classes/Scenes/Samuri/SamuriStrengthAlert.h"
 #include "engine/scene/Label.h"
 #include "engine/widgets/ControlButton.h"
-#include "libs/UIExt/UxVList.h"
 
 namespace tarvo {
 namespace {

@@ -4,9 +4,11 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "Classes/Scenes/Samuri/EquipView.h"
 #include "Classes/Scenes/Samuri/SamuriListScreen.h"
+#include "engine/widgets/TableView.h"
 
 namespace tarvo {
 
@@ -15,9 +17,10 @@ class Samuri;
 class SamuriCard;
 class SamuriGraph;
 class Skill;
-class UxVList;
+class UIEquipListItem;
 
-class UISamuriList final : public SamuriListScreen {
+// The equipment list makes only the rows in view, so that a full bag opens as fast as a few stacks.
+class UISamuriList final : public SamuriListScreen, public TableViewDataSource {
 public:
     // Shows one of the list's generals.
     void revalidate(Samuri* general);
@@ -36,6 +39,7 @@ private:
     };
 
     void bind(Binder& b) override;
+    void onLayoutLoaded() override;
     void onEnter() override;
     void onEnterFinished() override;
     void onExit() override;
@@ -62,7 +66,11 @@ private:
     void showEquipItem(const std::string& itemUid);
     void showEquipButtons(bool wearsIt);
     void revalidateEquipList();
-    void onCreateEquipListItem(const std::string& itemUid);
+    int numberOfCellsInTableView(TableView*) override { return static_cast<int>(m_equipStacks.size()); }
+    Size tableCellSizeForIndex(TableView*, int) override;
+    TableViewCell* tableCellAtIndex(TableView* table, int index) override;
+    UIEquipListItem* onCreateEquipListItem();
+    std::vector<UIEquipListItem*> equipRowsInView() const;
     void updateEquipListPanel_IE_State();
     void onEquipIconMenuClick();
     void onEquipBtnClick();
@@ -77,6 +85,8 @@ private:
     // Keys of the pack; empty for none.
     std::string m_wornItemUid;
     std::string m_pickedItemUid;
+    // The row that shows the selection mark; none when the panel opens.
+    std::string m_markedItemUid;
 
     Ref<SamuriGraph> m_graph;
     Ref<Layer> m_listSide;
@@ -99,7 +109,10 @@ private:
 
     Ref<MenuItemImage> m_EquipIcon;
     Ref<Layer> m_EquipPanel;
-    Ref<UxVList> m_EquipiListPane;
+    Ref<Layer> m_EquipiListPane;
+    Ref<TableView> m_equipTable;
+    // The equipment stacks, in the order of the rows.
+    std::vector<std::string> m_equipStacks;
     Ref<Node> m_noEquipment;
     EquipView m_equipView;
     Ref<Node> m_equipHint;

@@ -7,7 +7,6 @@
 #include "Classes/Scenes/Samuri/UIEquipListItem.h"
 #include "Classes/Scenes/Samuri/UISamuriList.h"
 #include "Classes/Utilites/LayoutReaderHelper.h"
-#include "libs/UIExt/UxVList.h"
 
 namespace tarvo {
 namespace {
@@ -20,8 +19,13 @@ bool CanEquipUpItem(const std::string& itemUid) {
     return !isWorn(stackOf(itemUid));
 }
 
-std::vector<UIEquipListItem*> rowsOf(const UxVList& list) {
-    return list.getContentPane()->childrenOfType<UIEquipListItem>();
+// A row of node_equip_list, stacked with no gap.
+constexpr Size kRowSize{230, 100};
+
+// A cell holds one row, whose tag is its stack's.
+UIEquipListItem* rowIn(const TableViewCell& cell) {
+    const std::vector<UIEquipListItem*> rows = cell.childrenOfType<UIEquipListItem>();
+    return rows.empty() ? nullptr : rows.front();
 }
 
 }  // namespace
@@ -38,6 +42,11 @@ void UISamuriList::bindEquipPanel(Binder& b) {
     b.control("onEquipIconMenuClick", &UISamuriList::onEquipIconMenuClick);
     b.control("onEquipBtnClick", &UISamuriList::onEquipBtnClick);
     b.control("onEquipUnloadBtnClick", &UISamuriList::onEquipUnloadBtnClick);
+}
+
+void UISamuriList::onLayoutLoaded() {
+    m_equipTable = create<TableView>(this, m_EquipiListPane->size());
+    m_EquipiListPane->addChild(m_equipTable);
 }
 
 void UISamuriList::onShowDefaultEquipItem(const std::string& itemUid) {
@@ -77,18 +86,41 @@ void UISamuriList::onEquipIconMenuClick() {
     revalidateEquipList();
 }
 
+// Each opening reads the pack anew and shows the first rows, none of them marked.
 void UISamuriList::revalidateEquipList() {
-    m_EquipiListPane->clear();
-    const std::vector<std::string> itemUids = equipmentStacks(GamePlayerMgr::getItemData());
-    m_noEquipment->setVisible(itemUids.empty());
-    for (const std::string& itemUid : itemUids) onCreateEquipListItem(itemUid);
+    m_equipStacks = equipmentStacks(GamePlayerMgr::getItemData());
+    m_markedItemUid.clear();
+    m_noEquipment->setVisible(m_equipStacks.empty());
+    m_equipTable->reloadData();
+    m_equipTable->setContentOffset(m_equipTable->minOffset());
 }
 
-void UISamuriList::onCreateEquipListItem(const std::string& itemUid) {
-    auto* row = LayoutReaderHelper::createLayer<UIEquipListItem>("node_equip_list");
-    if (!row) return;
+Size UISamuriList::tableCellSizeForIndex(TableView*, int) {
+    return kRowSize;
+}
+
+TableViewCell* UISamuriList::tableCellAtIndex(TableView* table, int index) {
+    TableViewCell* cell = table->dequeueCell();
+    if (!cell) cell = create<TableViewCell>();
+    UIEquipListItem* row = rowIn(*cell);
+    if (!row && (row = onCreateEquipListItem())) cell->addChild(row);
+    if (!row) return cell;
+    const std::string& itemUid = m_equipStacks[static_cast<std::size_t>(index)];
     row->revalidate(itemUid);
-    m_EquipiListPane->appendChild(row);
+    row->setEquipItemSelected(itemUid == m_markedItemUid);
+    return cell;
+}
+
+UIEquipListItem* UISamuriList::onCreateEquipListItem() {
+    return LayoutReaderHelper::createLayer<UIEquipListItem>("node_equip_list");
+}
+
+std::vector<UIEquipListItem*> UISamuriList::equipRowsInView() const {
+    std::vector<UIEquipListItem*> rows;
+    for (const TableViewCell* cell : m_equipTable->container()->childrenOfType<TableViewCell>()) {
+        if (UIEquipListItem* row = rowIn(*cell)) rows.push_back(row);
+    }
+    return rows;
 }
 
 void UISamuriList::onShowCurSelectEquip(const std::string& itemUid) {
@@ -98,13 +130,14 @@ void UISamuriList::onShowCurSelectEquip(const std::string& itemUid) {
 
 void UISamuriList::setCurSelectEquip(const std::string& itemUid) {
     showEquipButtons(itemUid == m_wornItemUid);
-    for (UIEquipListItem* row : rowsOf(*m_EquipiListPane)) {
+    m_markedItemUid = itemUid;
+    for (UIEquipListItem* row : equipRowsInView()) {
         row->setEquipItemSelected(row->itemUid() == itemUid);
     }
 }
 
 void UISamuriList::updateEquipListPanel_IE_State() {
-    for (UIEquipListItem* row : rowsOf(*m_EquipiListPane)) {
+    for (UIEquipListItem* row : equipRowsInView()) {
         row->setEquipUpState(isWorn(stackOf(row->itemUid())));
     }
 }

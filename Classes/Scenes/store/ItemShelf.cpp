@@ -7,13 +7,17 @@
 #include "Classes/Utilites/LayoutReaderHelper.h"
 #include "engine/core/Values.h"
 #include "engine/widgets/ControlButton.h"
-#include "libs/UIExt/UxVList.h"
 
 namespace tarvo {
 namespace {
 
 constexpr int kCardsPerRow = 4;
-constexpr float kRowHeight = 144;
+constexpr int kRowTag = 100;
+
+// node_props_item tags its cards 1 to 4, from the left.
+int columnOf(const ItemCard& card) {
+    return card.tag() - 1;
+}
 
 }  // namespace
 
@@ -28,15 +32,17 @@ void ItemShelf::bind(Binder& b) {
 }
 
 void ItemShelf::onEnter() {
-    m_ListPane->setKnobImage(nullptr);
+    if (!m_table) {
+        m_table = create<TableView>(this, m_ListPane->size());
+        m_ListPane->addChild(m_table);
+    }
     markOpenTab();
-    schedule(&ItemShelf::fillRowsInView);
 }
 
 void ItemShelf::onShowTypeList(Object* sender) {
     m_tab = as<Node>(sender)->tag();
     markOpenTab();
-    m_ListPane->setScrollBegin();
+    m_table->setContentOffset(m_table->minOffset());
     onTabOpened();
 }
 
@@ -45,46 +51,56 @@ void ItemShelf::markOpenTab() {
 }
 
 void ItemShelf::showCards(int count) {
-    const float scrolled =
-        m_cards.empty() ? 0
-                        : m_ListPane->getContentPane()->position().y - m_ListPane->getContentPanePosYMin();
-    m_ListPane->clear();
-    m_cards.assign(count, nullptr);
+    m_count = count;
     m_selected = kNoSelection;
     m_emptyHint->setVisible(count == 0);
-
-    for (int first = 0; first < count; first += kCardsPerRow) {
-        auto* holder = create<Node>();
-        holder->setSize({m_ListPane->size().width, kRowHeight});
-        holder->setUserObject(create<IntObject>(first));
-        m_ListPane->appendChild(holder);
-    }
-    m_ListPane->getContentPane()->setY(
-        std::min(m_ListPane->getContentPanePosYMin() + scrolled, m_ListPane->getContentPanePosYMax()));
-    fillRowsInView();
+    m_table->reloadData();
 }
 
-void ItemShelf::fillRowsInView() {
-    const Node& pane = *m_ListPane->getContentPane();
-    for (Node* holder : pane.children()) {
-        const float bottom = pane.position().y + holder->boundsInParent().minY();
-        const bool inView = bottom > -kRowHeight && bottom < m_ListPane->size().height;
-        if (inView && holder->children().empty()) fillRow(*holder);
-    }
+int ItemShelf::numberOfCellsInTableView(TableView*) {
+    return (m_count + kCardsPerRow - 1) / kCardsPerRow;
 }
 
-void ItemShelf::fillRow(Node& holder) {
-    Node* row = LayoutReaderHelper::createNode("node_props_item", nullptr, holder.size());
-    if (!row) return;
-    holder.addChild(row);
-    for (ItemCard* card : row->childrenOfType<ItemCard>()) {
-        const int position = intOf(holder.userObject()) + card->tag() - 1;
-        if (position >= static_cast<int>(m_cards.size())) continue;
-        m_cards[position] = card;
+Size ItemShelf::tableCellSizeForIndex(TableView*, int) {
+    return rowSize();
+}
+
+TableViewCell* ItemShelf::tableCellAtIndex(TableView* table, int index) {
+    TableViewCell* cell = table->dequeueCell();
+    if (!cell) cell = create<TableViewCell>();
+    const int first = index * kCardsPerRow;
+    // The last row, when short, is read anew, so that its unused places look as the layout has them.
+    Node* row = cell->childByTag(kRowTag);
+    if (row && first + kCardsPerRow > m_count) {
+        row->removeFromParent();
+        row = nullptr;
+    }
+    if (!row && (row = LayoutReaderHelper::createNode("node_props_item", nullptr, rowSize()))) {
+        cell->addChild(row, 0, kRowTag);
+    }
+    if (row) fillRow(*row, first);
+    return cell;
+}
+
+void ItemShelf::fillRow(Node& row, int first) {
+    for (ItemCard* card : row.childrenOfType<ItemCard>()) {
+        const int position = first + columnOf(*card);
+        if (position >= m_count) continue;
         fillCard(*card, position);
         card->setPhotoHandler(this, &ItemShelf::onCardTapped, create<IntObject>(position));
+        // Showing the item has cleared the mark that the card may have had in another place.
         if (position == m_selected) card->setItemSelectedState();
     }
+}
+
+ItemCard* ItemShelf::cardAt(int position) const {
+    const TableViewCell* cell = m_table->cellAtIndex(position / kCardsPerRow);
+    const Node* row = cell ? cell->childByTag(kRowTag) : nullptr;
+    if (!row) return nullptr;
+    for (ItemCard* card : row->childrenOfType<ItemCard>()) {
+        if (columnOf(*card) == position % kCardsPerRow) return card;
+    }
+    return nullptr;
 }
 
 void ItemShelf::onCardTapped(Object* sender) {
@@ -92,13 +108,14 @@ void ItemShelf::onCardTapped(Object* sender) {
 }
 
 void ItemShelf::restoreItemNormState() {
-    if (m_selected != kNoSelection && m_cards[m_selected]) m_cards[m_selected]->setItemNormState();
+    if (m_selected == kNoSelection) return;
+    if (ItemCard* card = cardAt(m_selected)) card->setItemNormState();
 }
 
 void ItemShelf::select(int position) {
     restoreItemNormState();
     m_selected = position;
-    if (m_cards[position]) m_cards[position]->setItemSelectedState();
+    if (ItemCard* card = cardAt(position)) card->setItemSelectedState();
     revalidateItemInfo(position);
 }
 

@@ -4,16 +4,17 @@
 #include <vector>
 
 #include "engine/layout/LayoutLayer.h"
+#include "engine/widgets/TableView.h"
 
 namespace tarvo {
 
 class ItemCard;
 class Label;
 class Sprite;
-class UxVList;
 
-// Cards are known by their position in the tab on show. A row is read only when it comes into view.
-class ItemShelf : public LayoutLayer {
+// Cards are known by their position in the tab on show. Only the rows in view exist, so that a full bag
+// opens and scrolls as fast as a few stacks.
+class ItemShelf : public LayoutLayer, public TableViewDataSource {
 protected:
     static constexpr int kNoSelection = -1;
 
@@ -39,14 +40,23 @@ private:
     void markOpenTab();
     void onCardTapped(Object* sender);
     void restoreItemNormState();
-    void fillRowsInView();
-    void fillRow(Node& holder);
+
+    // node_props_item's height.
+    static constexpr float kRowHeight = 144;
+    Size rowSize() const { return {m_ListPane->size().width, kRowHeight}; }
+    int numberOfCellsInTableView(TableView*) override;
+    Size tableCellSizeForIndex(TableView*, int) override;
+    TableViewCell* tableCellAtIndex(TableView* table, int index) override;
+    void fillRow(Node& row, int first);
+    // Null while its row is out of view.
+    ItemCard* cardAt(int position) const;
 
     int m_tab;
     int m_selected = kNoSelection;
-    std::vector<Ref<ItemCard>> m_cards;  // null while their row is unread
+    int m_count = 0;
 
-    Ref<UxVList> m_ListPane;
+    Ref<Layer> m_ListPane;
+    Ref<TableView> m_table;
     Ref<Layer> m_menuPane;
     Ref<Node> m_emptyHint;
     Ref<Sprite> m_ItemPicture;

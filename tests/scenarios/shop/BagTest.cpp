@@ -1,7 +1,12 @@
 #include <fmt/core.h>
 
+#include <map>
+#include <set>
+
 #include "Classes/Constants/ResId.h"
+#include "engine/core/Values.h"
 #include "engine/widgets/ControlButton.h"
+#include "engine/widgets/TableView.h"
 #include "tests/scenarios/shop/ShopScenario.h"
 
 namespace tarvo {
@@ -113,6 +118,70 @@ TEST_F(Bag, RowsFarDownAreFilledWhenScrolledToAndStayInViewAfterAUse) {
     tap("#m_usePropsBtn");
     pick(kCoinPurse);
     EXPECT_EQ(owned(kCoinPurse), 1);
+}
+
+// The cards in view, by their places in the tab.
+std::map<int, ItemCard*> cardsByPlace(const std::vector<ItemCard*>& cards) {
+    std::map<int, ItemCard*> places;
+    for (ItemCard* card : cards) {
+        if (card->photo()->userObject()) places[intOf(card->photo()->userObject())] = card;
+    }
+    return places;
+}
+
+TEST_F(Bag, AFullBagMakesOnlyTheRowsInViewAndASweepSeesEachStackOnceWithItsMark) {
+    editPlayer([](JsonValue& player) { fillBag(player); });
+    const int objects = Object::liveCount();
+    open(LAYER_ID_PROP);
+    // A holder for every row made some 2,500.
+    EXPECT_LT(Object::liveCount() - objects, 300);
+    EXPECT_LE(findAll("ItemCard").size(), 12u);
+
+    auto* list = find<TableView>("#m_ListPane TableView");
+    // The row of places 2,800 to 2,803 at the top of the view.
+    constexpr float kRowHeight = 144;
+    list->setContentOffset({0, list->minOffset().y + 700 * kRowHeight});
+    frame();
+    const auto [place, card] = *cardsByPlace(findAll<ItemCard>("ItemCard")).begin();
+    ASSERT_EQ(place, 2'800);
+    tap(card->photo());
+
+    std::set<int> seen;
+    // Less than the view's height, so that no row is skipped.
+    constexpr float kStep = 300;
+    for (float y = list->minOffset().y;; y = std::min(y + kStep, list->maxOffset().y)) {
+        list->setContentOffset({0, y});
+        frame();
+        for (const auto& [shown, each] : cardsByPlace(findAll<ItemCard>("ItemCard"))) {
+            EXPECT_EQ(drive::Selector("#m_SelectedSpr").matchesIn(each).empty(), shown != place) << shown;
+            seen.insert(shown);
+        }
+        if (y == list->maxOffset().y) break;
+    }
+    EXPECT_EQ(seen.size(), 5'000u);
+    EXPECT_EQ(*seen.rbegin(), 4'999);
+}
+
+TEST_F(Bag, TheEmptyPlacesOfAShortLastRowShowNothingAndTakeNoTap) {
+    JsonValue pack = JsonObject{{"z", stack(kCoinPurse, 2)}};
+    for (char key = 'a'; key < 'm'; ++key) pack[std::string(1, key)] = stack(5001, 1);
+    openWith(pack);
+    auto* list = find<TableView>("#m_ListPane TableView");
+    list->setContentOffset(list->maxOffset());
+    frame();
+    pick(kCoinPurse);
+
+    std::vector<ItemCard*> empty;
+    for (ItemCard* card : findAll<ItemCard>("ItemCard")) {
+        if (!card->photo()->userObject()) empty.push_back(card);
+    }
+    ASSERT_EQ(empty.size(), 3u);
+    for (ItemCard* card : empty) {
+        EXPECT_EQ(card->getItemIID(), "");
+        tap(card->photo());
+    }
+    EXPECT_EQ(textOf("#m_ItemTitle"), itemName(kCoinPurse));
+    EXPECT_TRUE(isEnabled("#m_usePropsBtn"));
 }
 
 // The server holds the pack to 5,000 stacks, the reward box to 8,000 entries and the roster to 2,050, all far
