@@ -123,22 +123,13 @@ Node* UIRewardBox::createRow() {
     return row;
 }
 
-// A row that already shows the entry is left as it is, so a claim redraws only the rows that it moves.
 void UIRewardBox::showEntry(Node& row, const std::string& key, const JsonValue& entry) {
-    auto* button = row.childByTag<ControlButton>(kButton);
     auto* card = row.childByTag<ItemCard>(kCard);
-    auto* count = row.childByTag<Label>(kCount);
-    const std::string item = std::to_string(entry["iid"].asInt());
-    const std::string number = std::to_string(entry["num"].asInt());
-    const bool shown =
-        textOf(button->userObject()) == key && card->getItemIID() == item && count->string() == number;
-    if (shown) return;
-
-    card->showItem(item);
+    card->showItem(std::to_string(entry["iid"].asInt()));
     card->setItemName("");
     row.childByTag<Label>(kName)->setString(card->getItemName());
-    count->setString(number);
-    button->setUserObject(create<StringObject>(key));
+    row.childByTag<Label>(kCount)->setString(std::to_string(entry["num"].asInt()));
+    row.childByTag<ControlButton>(kButton)->setUserObject(create<StringObject>(key));
 }
 
 void UIRewardBox::onCollectTempItem(Object* sender, ControlEvent) {
