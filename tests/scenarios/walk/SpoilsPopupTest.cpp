@@ -65,7 +65,7 @@ protected:
         std::string note;
         if (!spoils.boxed.empty()) note = text("battle_unkept_boxed") + listed(spoils.boxed);
         if (!spoils.lost.empty()) {
-            note += (note.empty() ? "" : " ") + text("battle_unkept_lost") + listed(spoils.lost);
+            note += (note.empty() ? "" : "\n") + text("battle_unkept_lost") + listed(spoils.lost);
         }
         return note;
     }
