@@ -76,7 +76,8 @@ void UIRewardBox::onClosing() {
 
 void UIRewardBox::revalidateList() {
     const float from = scrolled();
-    const auto top = static_cast<std::size_t>(from / kCellSize.height);
+    // Above the top, as while it bounces, the first row counts as the top one.
+    const auto top = static_cast<std::size_t>(std::max(from, 0.0f) / kCellSize.height);
     const std::string topKey = top < m_keys.size() ? m_keys[top] : std::string();
 
     const JsonObject& box = GamePlayerMgr::getTempPackData().asObject();
