@@ -22,9 +22,13 @@ void giveDailyGift(Player& player) {
     player.hidden["gift_day"] = today;
     if (lastGiftDay < firstDayOfMonth(today)) player.user()["month_login_days"] = 0;
     player.add("month_login_days", 1);
-    if (const auto gift = player.world().table("dailygift").find(player.number("month_login_days"))) {
-        grantUnasked(player, {gift->number("itemid"), gift->number("count")});
-    }
+    player.user()["is_daily_bonus_boxed"] = 0;
+    const auto gift = player.world().table("dailygift").find(player.number("month_login_days"));
+    if (!gift) return;
+    const Goods goods{gift->number("itemid"), gift->number("count")};
+    // The calendar then says that today's gift waits in the reward box.
+    if (!hasRoomFor(player, goods)) player.user()["is_daily_bonus_boxed"] = 1;
+    grantUnasked(player, goods);
 }
 
 }  // namespace

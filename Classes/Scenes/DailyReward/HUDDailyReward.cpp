@@ -53,6 +53,7 @@ void placeInCalendar(Node& card, int day, Size calendar) {
 void HUDDailyReward::bind(Binder& b) {
     b.member("m_ConfirmBtn", m_ConfirmBtn);
     b.member("m_TimeTip", m_TimeTip);
+    b.member("m_boxedNote", m_boxedNote);
     b.member("m_ItemPane", m_ItemPane);
     b.member("m_SpriteBackGround", m_SpriteBackGround);
     b.member("m_pNUILayerColor", m_pNUILayerColor);
@@ -85,6 +86,8 @@ void HUDDailyReward::onEnter() {
     }
     m_TimeTip->setString(fmt::format("{}:{}~{}", getString("daily_time"), gifts["startdate"].asString(),
                                      gifts["enddate"].asString()));
+    m_boxedNote->setVisible(!m_viewOnly &&
+                            GamePlayerMgr::getUserInfoData()["is_daily_bonus_boxed"].asInt() == 1);
 }
 
 void HUDDailyReward::stamp(Node& card, int day) const {

@@ -20,6 +20,8 @@ private:
 
     Ref<Node> m_ConfirmBtn;
     Ref<Label> m_TimeTip;
+    // Says that today's gift found no room and waits in the reward box.
+    Ref<Node> m_boxedNote;
     Ref<Layer> m_ItemPane;
     Ref<Node> m_SpriteBackGround;
     Ref<Layer> m_pNUILayerColor;

@@ -108,7 +108,7 @@ std::string describeFind(const JsonValue& items) {
 }
 
 // Which of a popup's items found no room, as the battle's record says: those that wait in the reward box, and
-// those that were lost for want of it there too.
+// those that were lost for want of it there too, each on a line of its own.
 std::string describeUnkept(const JsonValue& items, const JsonValue& bonusDetail) {
     std::string text;
     for (const char* where : {"boxed", "lost"}) {
@@ -118,7 +118,7 @@ std::string describeUnkept(const JsonValue& items, const JsonValue& bonusDetail)
                 names += fmt::format("{}{}*{}", names.empty() ? "" : ",", itemName(id), count.asInt());
         }
         if (names.empty()) continue;
-        text += fmt::format("{}{}{}", text.empty() ? "" : " ",
+        text += fmt::format("{}{}{}", text.empty() ? "" : "\n",
                             getString(std::string("battle_unkept_") + where), names);
     }
     return text;

@@ -1,5 +1,6 @@
 #include "Classes/Scenes/RewardBox/UIRewardBox.h"
 
+#include "Classes/Constants/Notifications.h"
 #include "Classes/Constants/TouchPriority.h"
 #include "Classes/Manager/GamePlayerMgr.h"
 #include "Classes/Manager/HttpNetworkManager.h"
@@ -9,7 +10,10 @@
 #include "Classes/Utilites/LayoutReaderHelper.h"
 #include "engine/core/Values.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/NotificationCenter.h"
 #include "engine/widgets/ControlButton.h"
+
+#include <algorithm>
 
 namespace tarvo {
 namespace {
@@ -53,6 +57,8 @@ void UIRewardBox::becomeMenuScreen() {
 }
 
 void UIRewardBox::onEnter() {
+    // Whatever reply brings a change of the box, a claim's or another screen's, the rows show it.
+    NotificationCenter::shared().observe(this, &UIRewardBox::revalidateList, Notification::UiUpdate);
     revalidateList();
     const bool mayTakeAll = GamePlayerMgr::getUserInfoData()["vip"].asInt() >= kLowestVipToTakeAll;
     m_AllReceiveItemBtn->setEnabled(mayTakeAll);
@@ -60,17 +66,39 @@ void UIRewardBox::onEnter() {
     m_vipHint->setVisible(!mayTakeAll);
 }
 
+void UIRewardBox::onExit() {
+    NotificationCenter::shared().removeAllObservers(this);
+}
+
 void UIRewardBox::onClosing() {
     refreshHomeButton();
 }
 
 void UIRewardBox::revalidateList() {
+    const float from = scrolled();
+    // Above the top, as while it bounces, the first row counts as the top one.
+    const auto top = static_cast<std::size_t>(std::max(from, 0.0f) / kCellSize.height);
+    const std::string topKey = top < m_keys.size() ? m_keys[top] : std::string();
+
     const JsonObject& box = GamePlayerMgr::getTempPackData().asObject();
     m_keys.clear();
     m_keys.reserve(box.size());
     for (const auto& [key, entry] : box) m_keys.push_back(key);
     m_empty->setVisible(m_keys.empty());
     m_table->reloadData();
+    if (topKey.empty()) return;
+
+    // The keys are in the order of their texts, so the entry at the top, or the one after it if it was
+    // claimed, is found where it would sort.
+    const auto nowTop = static_cast<std::size_t>(std::ranges::lower_bound(m_keys, topKey) - m_keys.begin());
+    if (nowTop == top) return;
+    const float to = from + (static_cast<float>(nowTop) - static_cast<float>(top)) * kCellSize.height;
+    const float lowest = m_table->minOffset().y;
+    m_table->setContentOffset({0, std::clamp(lowest + to, lowest, m_table->maxOffset().y)});
+}
+
+float UIRewardBox::scrolled() const {
+    return m_table->contentOffset().y - m_table->minOffset().y;
 }
 
 Size UIRewardBox::tableCellSizeForIndex(TableView*, int) {
@@ -96,22 +124,13 @@ Node* UIRewardBox::createRow() {
     return row;
 }
 
-// A row that already shows the entry is left as it is, so a claim redraws only the rows that it moves.
 void UIRewardBox::showEntry(Node& row, const std::string& key, const JsonValue& entry) {
-    auto* button = row.childByTag<ControlButton>(kButton);
     auto* card = row.childByTag<ItemCard>(kCard);
-    auto* count = row.childByTag<Label>(kCount);
-    const std::string item = std::to_string(entry["iid"].asInt());
-    const std::string number = std::to_string(entry["num"].asInt());
-    const bool shown =
-        textOf(button->userObject()) == key && card->getItemIID() == item && count->string() == number;
-    if (shown) return;
-
-    card->showItem(item);
+    card->showItem(std::to_string(entry["iid"].asInt()));
     card->setItemName("");
     row.childByTag<Label>(kName)->setString(card->getItemName());
-    count->setString(number);
-    button->setUserObject(create<StringObject>(key));
+    row.childByTag<Label>(kCount)->setString(std::to_string(entry["num"].asInt()));
+    row.childByTag<ControlButton>(kButton)->setUserObject(create<StringObject>(key));
 }
 
 void UIRewardBox::onCollectTempItem(Object* sender, ControlEvent) {
@@ -127,12 +146,12 @@ void UIRewardBox::onAllReceiveSamuri() {
     HttpNetworkManager::requestReceiveAllTemppackSamuri({this, &UIRewardBox::onRequestCollectComplete});
 }
 
+// The rows follow the merge of the whole delta, which comes next and is told with Notification::UiUpdate.
 void UIRewardBox::onRequestCollectComplete(const CallReply& reply) {
     if (!reply.ok()) return;
     // The delta removes what was collected, and brings what has arrived since the box was opened.
     reply.mergeBranch("tmppack");
     refreshHomeButton();
-    revalidateList();
 }
 
 }  // namespace tarvo

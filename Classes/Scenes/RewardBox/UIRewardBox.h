@@ -23,9 +23,11 @@ private:
     void bind(Binder& b) override;
     void onLayoutLoaded() override;
     void onEnter() override;
+    void onExit() override;
     void onClosing() override;
 
-    // Reads the keys of the waiting entries anew and redraws the rows in view that now show another.
+    // Reads the keys of the waiting entries anew and redraws the rows in view, keeping in view the entries
+    // that were, wherever entries have come or gone above them.
     void revalidateList();
 
     int numberOfCellsInTableView(TableView*) override { return static_cast<int>(m_keys.size()); }
@@ -33,6 +35,8 @@ private:
     TableViewCell* tableCellAtIndex(TableView* table, int index) override;
     Node* createRow();
     void showEntry(Node& row, const std::string& key, const JsonValue& entry);
+    // How far the view has scrolled from the top of the list.
+    float scrolled() const;
 
     void onCollectTempItem(Object* sender, ControlEvent);
     void onAllReceiveItem();
