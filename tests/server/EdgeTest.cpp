@@ -81,11 +81,21 @@ std::string repeated(std::string_view piece, std::size_t times) {
     return text;
 }
 
+// The `Host` line that the game's own clients send to the server under test.
+std::string& hostLine() {
+    static std::string line;
+    return line;
+}
+
+void serverAt(int port) {
+    hostLine() = fmt::format("Host: 127.0.0.1:{}\r\n", port);
+}
+
 // A request of `method` to `path` with these head lines (each ending in CR LF) and this body.
 std::string requestOf(std::string_view method, std::string_view path, std::string_view lines,
                       std::string_view body = {}) {
-    return fmt::format("{} {} HTTP/1.1\r\nHost: 127.0.0.1\r\n{}Content-Length: {}\r\n\r\n{}", method, path,
-                       lines, body.size(), body);
+    return fmt::format("{} {} HTTP/1.1\r\n{}{}Content-Length: {}\r\n\r\n{}", method, path, hostLine(), lines,
+                       body.size(), body);
 }
 
 std::string multipart(std::string_view disposition, std::size_t parts = 1) {
@@ -96,8 +106,8 @@ std::string multipart(std::string_view disposition, std::size_t parts = 1) {
 
 // A chunked post to no route whose first chunk's line takes `bytes`.
 std::string chunkedWithALineOf(std::size_t bytes) {
-    return "POST /nowhere HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n1;a=" +
-           std::string(bytes - 6, 'b') + "\r\na\r\n0\r\n\r\n";
+    return "POST /nowhere HTTP/1.1\r\n" + hostLine() +
+           "Transfer-Encoding: chunked\r\n\r\n1;a=" + std::string(bytes - 6, 'b') + "\r\na\r\n0\r\n\r\n";
 }
 
 constexpr std::string_view kMultipart = "Content-Type: multipart/form-data; boundary=b\r\n";
@@ -196,23 +206,18 @@ const std::vector<Shape>& shapes() {
          }},
         {"chunk extensions",
          [](M method, M path) {
-             return fmt::format(
-                 "{} {} HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: "
-                 "chunked\r\n\r\n1{}\r\na\r\n0\r\n\r\n",
-                 method, path, repeated(";a=b", 100000));
+             return fmt::format("{} {} HTTP/1.1\r\n{}Transfer-Encoding: chunked\r\n\r\n1{}\r\na\r\n0\r\n\r\n",
+                                method, path, hostLine(), repeated(";a=b", 100000));
          }},
         {"many chunks",
          [](M method, M path) {
-             return fmt::format(
-                 "{} {} HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n{}0\r\n\r\n", method,
-                 path, repeated("1;a\r\na\r\n", 200000));
+             return fmt::format("{} {} HTTP/1.1\r\n{}Transfer-Encoding: chunked\r\n\r\n{}0\r\n\r\n", method,
+                                path, hostLine(), repeated("1;a\r\na\r\n", 200000));
          }},
         {"many trailers",
          [](M method, M path) {
-             return fmt::format(
-                 "{} {} HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: "
-                 "chunked\r\n\r\n1\r\na\r\n0\r\n{}\r\n",
-                 method, path, repeated("X-A: b\r\n", 100000));
+             return fmt::format("{} {} HTTP/1.1\r\n{}Transfer-Encoding: chunked\r\n\r\n1\r\na\r\n0\r\n{}\r\n",
+                                method, path, hostLine(), repeated("X-A: b\r\n", 100000));
          }},
         {"a body at the route's bound",
          [](M method, M path) { return requestOf(method, path, "", std::string(1 << 20, 'a')); }},
@@ -226,7 +231,10 @@ constexpr const char* kPaths[] = {"/game/gateway.php", "/router.php", "/update/m
                                   "/game/gatewayXphp"};
 constexpr const char* kMethods[] = {"GET", "HEAD", "POST", "PUT", "PATCH", "DELETE"};
 
-class Edge : public ServerTest {};
+class Edge : public ServerTest {
+protected:
+    Edge() { serverAt(server.port()); }
+};
 
 TEST_F(Edge, EveryShapeAtItsBoundIsAnsweredOnEveryPathAndThePlayerIsServedAfter) {
     for (const Shape& shape : shapes()) {
@@ -276,15 +284,14 @@ TEST_F(Edge, WhatPassesABoundIsRefusedWithItsOwnStatus) {
         {"64 header lines after the first",
          requestOf("GET", "/update/manifest.json", repeated("X-A: b\r\n", 62)), 431},
         {"trailers past the head's lines",
-         "POST /nowhere HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n1\r\na\r\n0\r\n" +
+         "POST /nowhere HTTP/1.1\r\n" + hostLine() + "Transfer-Encoding: chunked\r\n\r\n1\r\na\r\n0\r\n" +
              repeated("X-A: b\r\n", 62) + "\r\n",
          431},
         // The chunk's size, its extension and CR LF.
         {"a chunk's line of 48 KiB", chunkedWithALineOf(49152), 404},
         {"a chunk's line past 48 KiB", chunkedWithALineOf(49153), 400},
         {"a chunked body past the route's bound",
-         "POST /game/gateway.php HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: "
-         "chunked\r\n\r\n100001\r\n" +
+         "POST /game/gateway.php HTTP/1.1\r\n" + hostLine() + "Transfer-Encoding: chunked\r\n\r\n100001\r\n" +
              std::string(0x100001, 'a') + "\r\n0\r\n\r\n",
          400},
         {"a path of 8 KiB", requestOf("GET", "/update/" + std::string(8192 - 8, 'a'), ""), 404},
@@ -295,7 +302,7 @@ TEST_F(Edge, WhatPassesABoundIsRefusedWithItsOwnStatus) {
         {"a route's name with another dot", requestOf("POST", "/game/gatewayXphp", "", "x"), 404},
         {"a route's name with a tail", requestOf("POST", "/router.php/x", "", "a=1"), 404},
         {"a form as GET", requestOf("GET", "/router.php", ""), 404},
-        {"a request line with two spaces", "GET  /update/manifest.json HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",
+        {"a request line with two spaces", "GET  /update/manifest.json HTTP/1.1\r\n" + hostLine() + "\r\n",
          400},
         {"not HTTP", "hello\r\n\r\n", 400},
     };
@@ -314,9 +321,9 @@ TEST_F(Edge, AReplyIsNeverCompressedWhateverThePeerAccepts) {
 
 TEST_F(Edge, ABodyThatWaitsForContinueIsToldToCome) {
     const int socket = connectToLoopback(server.port());
-    const std::string head =
-        "POST /router.php HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: 100-continue\r\n"
-        "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 3\r\n\r\n";
+    const std::string head = "POST /router.php HTTP/1.1\r\n" + hostLine() +
+                             "Expect: 100-continue\r\n"
+                             "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 3\r\n\r\n";
     ASSERT_EQ(::send(socket, head.data(), head.size(), MSG_NOSIGNAL), static_cast<ssize_t>(head.size()));
     char said[64] = {};
     pollfd watched{socket, POLLIN, 0};
@@ -345,6 +352,7 @@ TEST(EdgeFailures, AnExceptionsTextNeverReachesTheReply) {
     services.forms["/failing.php"] = failing;
     Realm realm(testOptions(home), std::move(services));
     Listener listener(realm);
+    serverAt(listener.port());
     const auto said = exchange(listener.port(), requestOf("POST", "/failing.php", "", "a=1"));
     ASSERT_EQ(statusOf(said), 500) << said.value_or("");
     EXPECT_EQ(said->find("the words"), std::string::npos) << *said;
