@@ -94,14 +94,19 @@ public:
                 continue;
             char bytes[4096];
             const ssize_t received = ::recv(m_socket, bytes, sizeof bytes, 0);
+            m_reset = m_reset || (received < 0 && errno == ECONNRESET);
             if (received <= 0) return said;
             said.append(bytes, static_cast<std::size_t>(received));
         }
         return std::nullopt;
     }
 
+    // Whether the server reset the connection, rather than closing it, while it was read.
+    bool wasReset() const { return m_reset; }
+
 private:
     int m_socket;
+    mutable bool m_reset = false;
 };
 
 class Listening : public ServerTest {
@@ -280,11 +285,17 @@ TEST_F(Listening, ARequestIsHeldToItsBytesOnAnyPathAndABodyToItsOwn) {
         const std::size_t bodySize = onRoute ? size : size - headFor(size).size();
         const std::string whole = headFor(bodySize) + std::string(bodySize, 'a');
         ASSERT_EQ(onRoute ? bodySize : whole.size(), size);
+        // The last byte comes once a refusal from the head would have been answered, so that a server that
+        // closed without reading the rest would reset the connection every time.
         Peer peer(server.port());
-        ASSERT_TRUE(peer.send(whole));
+        ASSERT_TRUE(peer.send(std::string_view(whole).substr(0, whole.size() - 1))) << path << " " << size;
+        std::this_thread::sleep_for(milliseconds(200));
+        ASSERT_TRUE(peer.send(std::string_view(whole).substr(whole.size() - 1))) << path << " " << size;
+        std::this_thread::sleep_for(milliseconds(200));
         const auto said = peer.saidBeforeClosing(SteadyClock::now() + kPromptly);
         ASSERT_TRUE(said.has_value()) << path << " " << size;
         EXPECT_TRUE(said->starts_with(reply)) << path << " " << size << " " << said->substr(0, 40);
+        EXPECT_FALSE(peer.wasReset()) << path << " " << size;
     }
 }
 
