@@ -1,6 +1,7 @@
 #include "server/http/Connections.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -35,6 +36,9 @@ using boost::system::error_code;
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+// The malloc arenas that the process may spread over. Without a bound each thread may get one of its own, of
+// 64 MiB of address space; the calls take their turns of the world one at a time anyway.
+constexpr int kMallocArenas = 4;
 
 // Writing to the log takes memory too; a failure that comes of lacking it must not become another.
 template <class... Args>
@@ -304,6 +308,8 @@ private:
 
 Connections::Connections(int port, std::size_t room, RouteOf routeOf, Serve serve)
     : m_parts(std::make_unique<Parts>(port, room, std::move(routeOf), std::move(serve))) {
+    // For the whole process, before the connections' threads ask for arenas.
+    mallopt(M_ARENA_MAX, kMallocArenas);
     for (std::size_t each = 0; each < kConnectionThreads; ++each) {
         m_parts->threads.emplace_back([this] {
             for (;;) {
