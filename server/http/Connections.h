@@ -47,7 +47,8 @@ struct Reply {
 
 class Connections {
 public:
-    // Called once with the reply, on any thread.
+    // Called once with the reply, on any thread; whatever holds it must call it or let it go before the
+    // connections end.
     using Respond = std::function<void(Reply reply)>;
     // Serves a whole request on a connection's thread, never waiting there: slow work calls `respond` later.
     // Whatever it throws fails that request alone, with a 500.

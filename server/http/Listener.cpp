@@ -193,13 +193,13 @@ Listener::Listener(Realm& realm)
     : m_realm(realm),
       m_files(realm.options.package + "download"),
       m_socket(listenOnLoopback(realm.options.port, m_port)),
-      m_work(realm),
       m_connections(
           m_port, Connections::roomForDescriptors(),
           [this](Method method, std::string_view path) { return routeOf(method, path); },
           [this](Request request, Connections::Respond respond) {
               serve(std::move(request), std::move(respond));
-          }) {
+          }),
+      m_work(realm) {
     m_stop = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (m_stop < 0) {
         ::close(m_socket);

@@ -43,8 +43,9 @@ private:
     const int m_socket;
     // Wakes the accepting thread to stop.
     int m_stop = -1;
-    Work m_work;
     Connections m_connections;
+    // Ends before the connections, so that nothing it holds outlives them.
+    Work m_work;
     std::thread m_thread;
 };
 

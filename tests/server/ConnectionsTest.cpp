@@ -83,6 +83,8 @@ struct HeldReplies {
     void answerAll() {
         const std::lock_guard lock(mutex);
         for (const auto& respond : held) respond(Reply{.fixed = kAnswer});
+        // Each holds its connection until let go, and must be let go before the connections end.
+        held.clear();
     }
 
     std::mutex mutex;
