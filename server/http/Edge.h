@@ -46,11 +46,11 @@ inline constexpr std::chrono::seconds kYoungestDropped{1};
 // The threads that serve every connection; a held connection takes none of them.
 inline constexpr std::size_t kConnectionThreads = 2;
 
-// A refusal's status and its whole reply, made when the program is compiled, so that refusing takes no
-// memory.
+// A refusal's whole reply, made from its status and words when the program is compiled, so that refusing
+// takes no memory.
 class HttpRefusal {
 public:
-    consteval HttpRefusal(int status, std::string_view reason, std::string_view words) : m_status(status) {
+    consteval HttpRefusal(int status, std::string_view reason, std::string_view words) {
         append("HTTP/1.1 ");
         appendNumber(static_cast<std::size_t>(status));
         append(" ");
@@ -62,11 +62,9 @@ public:
         append(words);
     }
 
-    int status() const { return m_status; }
     std::string_view reply() const { return {m_bytes.data(), m_size}; }
     // The reply to a HEAD request.
     std::string_view head() const { return {m_bytes.data(), m_headSize}; }
-    std::string_view words() const { return reply().substr(m_headSize); }
 
 private:
     consteval void append(std::string_view text) {
@@ -85,7 +83,6 @@ private:
     std::array<char, 256> m_bytes{};
     std::size_t m_size = 0;
     std::size_t m_headSize = 0;
-    int m_status;
 };
 
 inline constexpr HttpRefusal kBadRefusal{400, "Bad Request", "refused with 400\n"};
