@@ -1,4 +1,5 @@
 // A player's call while slow connections are open on the server: they must not make it wait.
+#include <fmt/core.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -15,14 +16,16 @@ namespace tarvo::bench {
 namespace {
 
 constexpr int kSlowConnections = 64;
-// What each slow connection has sent, in turn: part of a head, a head and part of a body, or nothing.
+// What each slow connection has sent, in turn: part of a head, a head and part of a body, or nothing; the
+// server's port goes in each `Host`.
 constexpr const char* kSlowStarts[] = {
-    "POST /game/gateway.php HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ",
-    "POST /game/gateway.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1000\r\n\r\nx",
+    "POST /game/gateway.php HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nX-Slow: ",
+    "POST /game/gateway.php HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nContent-Length: 1000\r\n\r\nx",
     "",
 };
 
-int openSlow(int port, std::string_view start) {
+int openSlow(int port, std::string_view form) {
+    const std::string start = fmt::format(fmt::runtime(form), port);
     const int socket = connectToLoopback(port);
     if (socket >= 0 &&
         ::send(socket, start.data(), start.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(start.size())) {

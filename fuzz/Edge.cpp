@@ -1,6 +1,6 @@
 // The server's edge, as any peer on loopback reaches it: the input is the bytes of a request, sent whole and
-// then ended, as a connection that the listener serves on this thread.
-#include <sys/eventfd.h>
+// then ended, on a connection that the listener serves as it serves those it accepts. "PORT" in the input
+// stands for the listener's port, so that a request may name the server as the game does.
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -23,22 +23,36 @@ struct Edge {
     const TempFolder home;
     Realm realm{{.home = home.path(), .package = findPackage(), .seed = 1, .throwaway = true}, allServices()};
     Listener listener{realm};
-    // Never signalled: the connection ends when its bytes do.
-    const int stop = eventfd(0, EFD_CLOEXEC);
 };
+
+std::string withPort(std::string_view input, int port) {
+    constexpr std::string_view kPort = "PORT";
+    std::string request;
+    for (std::size_t at = 0; at < input.size();) {
+        const std::size_t found = input.find(kPort, at);
+        request += input.substr(at, found - at);
+        if (found == std::string_view::npos) break;
+        request += std::to_string(port);
+        at = found + kPort.size();
+    }
+    return request;
+}
 
 // Sends `input` on `socket`, ends it and returns all that comes back.
 std::string exchange(int socket, std::string_view input) {
     std::string said;
-    for (std::size_t sent = 0; sent < input.size();) {
-        const ssize_t count = ::send(socket, input.data() + sent, input.size() - sent, MSG_NOSIGNAL);
-        if (count <= 0) break;
-        sent += static_cast<std::size_t>(count);
-    }
-    ::shutdown(socket, SHUT_WR);
+    std::thread sender([socket, input] {
+        for (std::size_t sent = 0; sent < input.size();) {
+            const ssize_t count = ::send(socket, input.data() + sent, input.size() - sent, MSG_NOSIGNAL);
+            if (count <= 0) break;
+            sent += static_cast<std::size_t>(count);
+        }
+        ::shutdown(socket, SHUT_WR);
+    });
     char piece[16384];
     for (ssize_t count; (count = ::recv(socket, piece, sizeof piece, 0)) > 0;)
         said.append(piece, static_cast<std::size_t>(count));
+    sender.join();
     return said;
 }
 
@@ -49,16 +63,8 @@ void tarvo::fuzzOne(std::string_view input) {
     static server::Edge edge;
     int ends[2];
     mustHold(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) == 0, "a connection can be had");
-    std::string said;
-    std::thread peer([&] { said = server::exchange(ends[1], input); });
-    {
-        server::Connection connection(ends[0], edge.stop);
-        edge.listener.serve(connection);
-        connection.answerIfUnanswered();
-        ::shutdown(ends[0], SHUT_RDWR);
-    }
-    peer.join();
-    ::close(ends[0]);
+    edge.listener.admit(ends[0]);
+    const std::string said = server::exchange(ends[1], server::withPort(input, edge.listener.port()));
     ::close(ends[1]);
     constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
     const std::string_view answer =

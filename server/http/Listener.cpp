@@ -26,14 +26,12 @@
 namespace tarvo::server {
 namespace {
 
-static_assert(Listener::kMaxBodyBytes + Connections::kMaxHeadBytes <= Connections::kMaxRequestBytes,
+static_assert(kMaxBodyBytes + kMaxHeadBytes <= kMaxRequestBytes,
               "a connection must be able to send the largest body a route takes");
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr std::string_view kGateway = "/game/gateway.php";
 constexpr std::string_view kFiles = "/update/";
-// A file leaves in pieces of this size, so that a reply is never held whole in memory.
-constexpr std::size_t kFilePiece = 64 << 10;
 // How long the accepting thread rests when the process has no descriptor or memory for one more connection.
 constexpr auto kRestWhenFull = std::chrono::milliseconds(10);
 
@@ -53,9 +51,8 @@ std::string head(int status, std::string_view reason, std::string_view type, std
         reason, type, length, more);
 }
 
-void answer(Connection& connection, std::string_view type, std::string_view body) {
-    connection.writeAll(head(200, "OK", type, body.size()));
-    connection.writeAll(body);
+Reply answer(std::string_view type, std::string body) {
+    return {.head = head(200, "OK", type, body.size()), .body = std::move(body)};
 }
 
 std::string_view typeOf(std::string_view path) {
@@ -130,59 +127,38 @@ std::optional<Span> spanOf(std::string_view range, std::uint64_t size) {
     return Span{first, last};
 }
 
-struct OpenFile {
-    explicit OpenFile(int descriptor) : descriptor(descriptor) {}
-    ~OpenFile() {
-        if (descriptor >= 0) ::close(descriptor);
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    const int descriptor;
-};
-
-// The whole file, or the one range asked for, sent a piece at a time.
-void sendFile(Connection& connection, const std::string& folder, const Request& request) {
+// The whole file, or the one range asked for, to be sent a piece at a time.
+Reply fileReply(const std::string& folder, const Request& request) {
     const bool headOnly = request.method == Method::Head;
     const auto file = fileOf(std::string_view(request.path).substr(kFiles.size()));
-    const OpenFile opened(file ? ::open((folder + "/" + *file).c_str(), O_RDONLY | O_CLOEXEC) : -1);
+    OpenFile opened(file ? ::open((folder + "/" + *file).c_str(), O_RDONLY | O_CLOEXEC) : -1);
     struct stat status {};
-    if (opened.descriptor < 0 || ::fstat(opened.descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        return connection.refuse(kNotFoundRefusal, headOnly);
+    if (opened.descriptor() < 0 || ::fstat(opened.descriptor(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return Reply::refusal(kNotFoundRefusal, headOnly);
     }
     const auto size = static_cast<std::uint64_t>(status.st_size);
     Span span{0, size - 1};
+    Reply reply;
     if (request.range) {
         const auto asked = spanOf(*request.range, size);
         if (!asked) {
             constexpr std::string_view kOutside = "a range must lie within the file\n";
-            connection.writeAll(head(416, "Range Not Satisfiable", "text/plain", kOutside.size(),
-                                     fmt::format("Content-Range: bytes */{}\r\n", size)));
-            if (!headOnly) connection.writeAll(kOutside);
-            return;
+            reply.head = head(416, "Range Not Satisfiable", "text/plain", kOutside.size(),
+                              fmt::format("Content-Range: bytes */{}\r\n", size));
+            if (!headOnly) reply.body = kOutside;
+            return reply;
         }
         span = *asked;
-        connection.writeAll(
-            head(206, "Partial Content", typeOf(*file), span.last - span.first + 1,
-                 fmt::format("Content-Range: bytes {}-{}/{}\r\n", span.first, span.last, size)));
+        reply.head = head(206, "Partial Content", typeOf(*file), span.last - span.first + 1,
+                          fmt::format("Content-Range: bytes {}-{}/{}\r\n", span.first, span.last, size));
     } else {
-        connection.writeAll(head(200, "OK", typeOf(*file), size, "Accept-Ranges: bytes\r\n"));
+        reply.head = head(200, "OK", typeOf(*file), size, "Accept-Ranges: bytes\r\n");
     }
-    if (headOnly || size == 0) return;
-
-    std::vector<char> piece(static_cast<std::size_t>(std::min<std::uint64_t>(kFilePiece, size)));
-    for (std::uint64_t at = span.first; at <= span.last;) {
-        const std::size_t wanted =
-            static_cast<std::size_t>(std::min<std::uint64_t>(piece.size(), span.last + 1 - at));
-        const ssize_t got = ::pread(opened.descriptor, piece.data(), wanted, static_cast<off_t>(at));
-        if (got <= 0) return;
-        const std::size_t count = static_cast<std::size_t>(got);
-        for (std::size_t sent = 0; sent < count;) {
-            const ssize_t left = connection.write(piece.data() + sent, count - sent);
-            if (left <= 0) return;
-            sent += static_cast<std::size_t>(left);
-        }
-        at += count;
-    }
+    if (headOnly || size == 0) return reply;
+    reply.file = std::move(opened);
+    reply.from = span.first;
+    reply.count = span.last - span.first + 1;
+    return reply;
 }
 
 int listenOnLoopback(int wanted, int& port) {
@@ -200,7 +176,7 @@ int listenOnLoopback(int wanted, int& port) {
     socklen_t length = sizeof address;
     // A burst of connections waits in the backlog to be taken, rather than be turned away by the kernel.
     if (::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(listening, static_cast<int>(Connections::kMaxConnections)) != 0 ||
+        ::listen(listening, static_cast<int>(kMaxConnections)) != 0 ||
         ::getsockname(listening, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
         const int failure = errno;
         ::close(listening);
@@ -216,8 +192,14 @@ int listenOnLoopback(int wanted, int& port) {
 Listener::Listener(Realm& realm)
     : m_realm(realm),
       m_files(realm.options.package + "download"),
-      m_connections([this](Connection& connection) { serve(connection); }) {
-    m_socket = listenOnLoopback(realm.options.port, m_port);
+      m_socket(listenOnLoopback(realm.options.port, m_port)),
+      m_connections(
+          m_port, Connections::roomForDescriptors(),
+          [this](Method method, std::string_view path) { return routeOf(method, path); },
+          [this](Request request, Connections::Respond respond) {
+              serve(std::move(request), std::move(respond));
+          }),
+      m_work(realm) {
     m_stop = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (m_stop < 0) {
         ::close(m_socket);
@@ -232,7 +214,8 @@ Listener::~Listener() {
     m_thread.join();
     ::close(m_socket);
     ::close(m_stop);
-    // The requests in hand may still read this listener's port.
+    // What waits for its work is answered, on the connections' threads, before they end.
+    m_work.stop();
     m_connections.stop();
 }
 
@@ -269,41 +252,32 @@ void Listener::accept() {
     }
 }
 
-void Listener::serve(Connection& connection) {
-    const auto forms = &m_realm.services.forms;
-    const auto ruleFor = [forms](Method method, std::string_view path) {
-        const bool taken = method == Method::Post && (path == kGateway || forms->contains(std::string(path)));
-        return BodyRule{taken, taken ? kMaxBodyBytes : 0};
-    };
-    auto read = readRequest(connection, ruleFor);
-    if (const auto* refusal = std::get_if<HttpRefusal>(&read)) {
-        connection.refuse(*refusal);
-        return connection.discardRest();
-    }
-    auto* request = std::get_if<Request>(&read);
-    if (!request) return connection.answerIfUnanswered();
-
+// The one place that says which route a request takes, both for which body is kept and for who answers it.
+Route Listener::routeOf(Method method, std::string_view path) const {
     // Routes match the path exactly.
-    const std::string_view path = request->path;
-    try {
-        if (request->method == Method::Post && path == kGateway) {
-            answer(connection, "application/octet-stream", answerBatch(m_realm, request->body));
-        } else if (request->method == Method::Post && forms->contains(request->path)) {
-            const std::string base = request->host.empty() ? baseUrl() : "http://" + request->host;
-            answer(connection, "application/json", answerForm(m_realm, request->path, base, request->body));
-        } else if ((request->method == Method::Get || request->method == Method::Head) &&
-                   path.starts_with(kFiles)) {
-            sendFile(connection, m_files, *request);
-        } else {
-            connection.refuse(kNotFoundRefusal, request->method == Method::Head);
+    if (method == Method::Post && path == kGateway) return Route::Gateway;
+    if (method == Method::Post && m_realm.services.forms.contains(std::string(path))) return Route::Form;
+    if ((method == Method::Get || method == Method::Head) && path.starts_with(kFiles)) return Route::File;
+    return Route::None;
+}
+
+void Listener::serve(Request request, Connections::Respond respond) {
+    const bool headOnly = request.method == Method::Head;
+    switch (request.route) {
+        case Route::Gateway:
+        case Route::Form: {
+            const bool batch = request.route == Route::Gateway;
+            Job job{.kind = batch ? Job::Kind::Batch : Job::Kind::Form,
+                    .path = batch ? std::string() : std::move(request.path),
+                    .baseUrl = baseUrl(),
+                    .body = std::move(request.body)};
+            return m_work.submit(std::move(job), [respond = std::move(respond)](Answer answer) {
+                if (answer.status == 200) return respond(server::answer(answer.type, std::move(answer.body)));
+                respond(Reply::refusal(answer.status == 503 ? kBusyRefusal : kFailedRefusal, false));
+            });
         }
-    } catch (const std::exception& failure) {
-        // The peer is told nothing of why.
-        try {
-            Log::error("server: a request failed: {}", failure.what());
-        } catch (...) {
-        }
-        if (!connection.answered()) connection.refuse(kFailedRefusal);
+        case Route::File: return respond(fileReply(m_files, request));
+        case Route::None: return respond(Reply::refusal(kNotFoundRefusal, headOnly));
     }
 }
 

@@ -2,11 +2,12 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <string>
 #include <thread>
 
 #include "server/http/Connections.h"
+#include "server/http/Edge.h"
+#include "server/http/Work.h"
 
 namespace tarvo::server {
 
@@ -14,33 +15,37 @@ struct Realm;
 
 class Listener {
 public:
-    // A request's body, on the routes that take one. The connection's own bounds are in `Connections`.
-    static constexpr std::size_t kMaxBodyBytes = 1 << 20;
+    // For the tests that read it here; the edge's numbers are in `Edge.h`.
+    static constexpr std::size_t kMaxBodyBytes = server::kMaxBodyBytes;
 
     // Throws std::runtime_error when the port cannot be had.
     explicit Listener(Realm& realm);
-    // Drops the connections whose requests are still arriving and finishes those in hand.
+    // Closes the connections whose requests are still arriving and finishes those in hand.
     ~Listener();
     Listener(const Listener&) = delete;
     Listener& operator=(const Listener&) = delete;
 
     int port() const { return m_port; }
+    // This server as the URLs that it hands out name it, whatever `Host` a request named.
     std::string baseUrl() const;
 
-    // Reads the connection's one request and answers it. The listener calls it on each connection's thread;
-    // a test or a fuzzer may call it on a connection of its own.
-    void serve(Connection& connection);
+    // Serves a connection as if it had been accepted here: for a test or a fuzzer, on a socket of its own.
+    void admit(int socket) { m_connections.admit(socket); }
 
 private:
+    Route routeOf(Method method, std::string_view path) const;
+    void serve(Request request, Connections::Respond respond);
     void accept();
 
     Realm& m_realm;
     const std::string m_files;
-    int m_socket = -1;
     int m_port = 0;
-    // Wakes the accepting thread to stop; the connections have their own.
+    const int m_socket;
+    // Wakes the accepting thread to stop.
     int m_stop = -1;
     Connections m_connections;
+    // Ends before the connections, so that nothing it holds outlives them.
+    Work m_work;
     std::thread m_thread;
 };
 

@@ -224,10 +224,12 @@ TEST_F(Accounts, NoSecretReachesTheLogOrTheStore) {
         EXPECT_EQ(written.find(secret), std::string::npos) << secret;
 }
 
-TEST_F(Accounts, AddressesFollowTheHostHeaderAndUpdatesStayInTheirFolder) {
+TEST_F(Accounts, AddressesNameTheServerWhateverTheHostAndUpdatesStayInTheirFolder) {
     httplib::Client http("127.0.0.1", server.port());
-    EXPECT_THAT(http.Post("/router.php", {{"Host", "localhost:9"}}, "ver=1", "text/plain")->body,
-                HasSubstr("localhost:9"));
+    const std::string host = "localhost:" + std::to_string(server.port());
+    EXPECT_THAT(http.Post("/router.php", {{"Host", host}}, "ver=1", "text/plain")->body,
+                HasSubstr("\"url\":\"http://127.0.0.1:" + std::to_string(server.port()) + "\""));
+    EXPECT_EQ(http.Post("/router.php", {{"Host", "localhost:9"}}, "ver=1", "text/plain")->status, 403);
     EXPECT_THAT(http.Get("/update/manifest.json")->body, HasSubstr("wjbase.json"));
     EXPECT_THAT(http.Get("/update/../res_hd/newPlayer.json")->body, Not(HasSubstr("user")));
 }

@@ -81,11 +81,21 @@ std::string repeated(std::string_view piece, std::size_t times) {
     return text;
 }
 
+// The `Host` line that the game's own clients send to the server under test.
+std::string& hostLine() {
+    static std::string line;
+    return line;
+}
+
+void serverAt(int port) {
+    hostLine() = fmt::format("Host: 127.0.0.1:{}\r\n", port);
+}
+
 // A request of `method` to `path` with these head lines (each ending in CR LF) and this body.
 std::string requestOf(std::string_view method, std::string_view path, std::string_view lines,
                       std::string_view body = {}) {
-    return fmt::format("{} {} HTTP/1.1\r\nHost: 127.0.0.1\r\n{}Content-Length: {}\r\n\r\n{}", method, path,
-                       lines, body.size(), body);
+    return fmt::format("{} {} HTTP/1.1\r\n{}{}Content-Length: {}\r\n\r\n{}", method, path, hostLine(), lines,
+                       body.size(), body);
 }
 
 std::string multipart(std::string_view disposition, std::size_t parts = 1) {
@@ -96,8 +106,8 @@ std::string multipart(std::string_view disposition, std::size_t parts = 1) {
 
 // A chunked post to no route whose first chunk's line takes `bytes`.
 std::string chunkedWithALineOf(std::size_t bytes) {
-    return "POST /nowhere HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n1;a=" +
-           std::string(bytes - 6, 'b') + "\r\na\r\n0\r\n\r\n";
+    return "POST /nowhere HTTP/1.1\r\n" + hostLine() +
+           "Transfer-Encoding: chunked\r\n\r\n1;a=" + std::string(bytes - 6, 'b') + "\r\na\r\n0\r\n\r\n";
 }
 
 constexpr std::string_view kMultipart = "Content-Type: multipart/form-data; boundary=b\r\n";
@@ -196,23 +206,18 @@ const std::vector<Shape>& shapes() {
          }},
         {"chunk extensions",
          [](M method, M path) {
-             return fmt::format(
-                 "{} {} HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: "
-                 "chunked\r\n\r\n1{}\r\na\r\n0\r\n\r\n",
-                 method, path, repeated(";a=b", 100000));
+             return fmt::format("{} {} HTTP/1.1\r\n{}Transfer-Encoding: chunked\r\n\r\n1{}\r\na\r\n0\r\n\r\n",
+                                method, path, hostLine(), repeated(";a=b", 100000));
          }},
         {"many chunks",
          [](M method, M path) {
-             return fmt::format(
-                 "{} {} HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n{}0\r\n\r\n", method,
-                 path, repeated("1;a\r\na\r\n", 200000));
+             return fmt::format("{} {} HTTP/1.1\r\n{}Transfer-Encoding: chunked\r\n\r\n{}0\r\n\r\n", method,
+                                path, hostLine(), repeated("1;a\r\na\r\n", 200000));
          }},
         {"many trailers",
          [](M method, M path) {
-             return fmt::format(
-                 "{} {} HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: "
-                 "chunked\r\n\r\n1\r\na\r\n0\r\n{}\r\n",
-                 method, path, repeated("X-A: b\r\n", 100000));
+             return fmt::format("{} {} HTTP/1.1\r\n{}Transfer-Encoding: chunked\r\n\r\n1\r\na\r\n0\r\n{}\r\n",
+                                method, path, hostLine(), repeated("X-A: b\r\n", 100000));
          }},
         {"a body at the route's bound",
          [](M method, M path) { return requestOf(method, path, "", std::string(1 << 20, 'a')); }},
@@ -226,7 +231,10 @@ constexpr const char* kPaths[] = {"/game/gateway.php", "/router.php", "/update/m
                                   "/game/gatewayXphp"};
 constexpr const char* kMethods[] = {"GET", "HEAD", "POST", "PUT", "PATCH", "DELETE"};
 
-class Edge : public ServerTest {};
+class Edge : public ServerTest {
+protected:
+    Edge() { serverAt(server.port()); }
+};
 
 TEST_F(Edge, EveryShapeAtItsBoundIsAnsweredOnEveryPathAndThePlayerIsServedAfter) {
     for (const Shape& shape : shapes()) {
@@ -276,15 +284,14 @@ TEST_F(Edge, WhatPassesABoundIsRefusedWithItsOwnStatus) {
         {"64 header lines after the first",
          requestOf("GET", "/update/manifest.json", repeated("X-A: b\r\n", 62)), 431},
         {"trailers past the head's lines",
-         "POST /nowhere HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n1\r\na\r\n0\r\n" +
+         "POST /nowhere HTTP/1.1\r\n" + hostLine() + "Transfer-Encoding: chunked\r\n\r\n1\r\na\r\n0\r\n" +
              repeated("X-A: b\r\n", 62) + "\r\n",
          431},
         // The chunk's size, its extension and CR LF.
         {"a chunk's line of 48 KiB", chunkedWithALineOf(49152), 404},
         {"a chunk's line past 48 KiB", chunkedWithALineOf(49153), 400},
         {"a chunked body past the route's bound",
-         "POST /game/gateway.php HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: "
-         "chunked\r\n\r\n100001\r\n" +
+         "POST /game/gateway.php HTTP/1.1\r\n" + hostLine() + "Transfer-Encoding: chunked\r\n\r\n100001\r\n" +
              std::string(0x100001, 'a') + "\r\n0\r\n\r\n",
          400},
         {"a path of 8 KiB", requestOf("GET", "/update/" + std::string(8192 - 8, 'a'), ""), 404},
@@ -295,11 +302,182 @@ TEST_F(Edge, WhatPassesABoundIsRefusedWithItsOwnStatus) {
         {"a route's name with another dot", requestOf("POST", "/game/gatewayXphp", "", "x"), 404},
         {"a route's name with a tail", requestOf("POST", "/router.php/x", "", "a=1"), 404},
         {"a form as GET", requestOf("GET", "/router.php", ""), 404},
-        {"a request line with two spaces", "GET  /update/manifest.json HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",
+        {"a request line with two spaces", "GET  /update/manifest.json HTTP/1.1\r\n" + hostLine() + "\r\n",
          400},
         {"not HTTP", "hello\r\n\r\n", 400},
     };
     for (const Case& each : cases) EXPECT_EQ(statusFor(each.request), each.status) << each.name;
+}
+
+// Whether a reply is a head alone, with nothing after its blank line.
+bool headAlone(const std::optional<std::string>& reply) {
+    return reply && reply->find("\r\n\r\n") + 4 == reply->size();
+}
+
+TEST_F(Edge, ARequestWithAnOriginOrAForeignHostIsRefusedOnEveryRouteBeforeItsBodyIsRead) {
+    const int port = server.port();
+    struct Case {
+        std::string lines;
+        int status;  // 0 for one that is taken
+    };
+    const Case cases[] = {
+        {fmt::format("Host: 127.0.0.1:{}\r\nOrigin: https://evil.example\r\n", port), 403},
+        {fmt::format("Origin: null\r\nHost: 127.0.0.1:{}\r\n", port), 403},
+        {fmt::format("Host: evil.example:{}\r\n", port), 403},
+        {fmt::format("Host: 127.0.0.2:{}\r\n", port), 403},
+        {fmt::format("Host: 127.0.0.1:{}\r\n", port + 1), 403},
+        {fmt::format("Host: 127.0.0.1:{}0\r\n", port), 403},
+        {fmt::format("Host: 127.0.0.1.evil.example:{}\r\n", port), 403},
+        {"Host: 127.0.0.1\r\n", 403},
+        {"", 403},
+        {fmt::format("Host: 127.0.0.1:{}\r\nHost: evil.example:{}\r\n", port, port), 400},
+        {fmt::format("Host: 127.0.0.1:{}\r\n", port), 0},
+        {fmt::format("Host: LocalHost:{}\r\n", port), 0},
+        {fmt::format("Host: [::1]:{}\r\n", port), 0},
+    };
+    for (const auto& [lines, status] : cases) {
+        for (const char* path : kPaths) {
+            for (const char* method : {"GET", "POST"}) {
+                // A refused head promises a body that never comes: only a refusal from the head alone is
+                // prompt.
+                const auto said =
+                    exchange(server.port(), fmt::format("{} {} HTTP/1.1\r\n{}Content-Length: {}\r\n\r\n",
+                                                        method, path, lines, status == 0 ? 0 : 100000));
+                if (status != 0) {
+                    EXPECT_EQ(statusOf(said), status) << method << " " << path << " " << lines;
+                } else {
+                    EXPECT_NE(statusOf(said), 403) << method << " " << path << " " << lines;
+                    EXPECT_NE(statusOf(said), 0) << method << " " << path << " " << lines;
+                }
+            }
+        }
+    }
+    const auto said =
+        exchange(server.port(),
+                 "GET /update/manifest.json HTTP/1.1\r\nOrigin: http://localhost\r\n" + hostLine() + "\r\n");
+    EXPECT_TRUE(said && said->ends_with("\r\n\r\nthe server takes requests from the game alone\n"))
+        << said.value_or("");
+}
+
+TEST_F(Edge, ACrossSiteFormCannotPayThePlayersOrder) {
+    const JsonValue bought = client.call("shop.buy_item", {"2"});
+    const std::string order = bought["tid"].asString();
+    ASSERT_FALSE(order.empty());
+    const int gold = client.call("player.init")["data"]["user"]["gold"].asInt();
+    const std::string body = "order_id=" + order + "&amount=30";
+    const std::string form = "Content-Type: application/x-www-form-urlencoded\r\n";
+    for (const std::string& head :
+         {"POST /pay_melka.php HTTP/1.1\r\n" + hostLine() + "Origin: https://evil.example\r\n" + form,
+          fmt::format("POST /pay_melka.php HTTP/1.1\r\nHost: evil.example:{}\r\n{}", server.port(), form)}) {
+        const auto said =
+            exchange(server.port(), fmt::format("{}Content-Length: {}\r\n\r\n{}", head, body.size(), body));
+        EXPECT_EQ(statusOf(said), 403) << head;
+    }
+    EXPECT_EQ(refusal("shop.check_finished_order", {order}), 50103);
+    EXPECT_EQ(client.call("player.init")["data"]["user"]["gold"].asInt(), gold);
+
+    // The player's own channel, which names the server as the game does, still pays it.
+    EXPECT_EQ(client.form("/pay_melka.php", {{"order_id", order}, {"amount", "30"}})["result"], 1);
+    succeed("shop.check_finished_order", {order});
+    EXPECT_EQ(user()["gold"].asInt(), gold + 330);
+}
+
+TEST_F(Edge, TheUrlsThatFormsHandOutNameTheServerWhateverHostWasSent) {
+    // A `Host` that names the server another way still gets the address it listens on.
+    const auto said = exchange(
+        server.port(), fmt::format("POST /router.php HTTP/1.1\r\nHost: LOCALHOST:{}\r\nContent-Type: "
+                                   "application/x-www-form-urlencoded\r\nContent-Length: 3\r\n\r\na=1",
+                                   server.port()));
+    ASSERT_EQ(statusOf(said), 200) << said.value_or("");
+    EXPECT_NE(said->find(fmt::format("\"url\":\"http://127.0.0.1:{}\"", server.port())), std::string::npos)
+        << *said;
+    EXPECT_EQ(said->find("LOCALHOST"), std::string::npos) << *said;
+}
+
+TEST_F(Edge, TrailersAreCountedAndLetGoNeverReadAsFields) {
+    const auto chunkedGet = [this](std::string_view headLines, std::string_view trailers) {
+        return exchange(
+            server.port(),
+            fmt::format("GET /update/manifest.json HTTP/1.1\r\n{}Transfer-Encoding: chunked\r\n\r\n"
+                        "1\r\na\r\n0\r\n{}\r\n",
+                        headLines, trailers));
+    };
+    // A range sent only in the trailers asks for nothing.
+    EXPECT_EQ(statusOf(chunkedGet(hostLine(), "Range: bytes=0-1\r\n")), 200);
+    EXPECT_EQ(statusOf(chunkedGet(hostLine() + "Range: bytes=0-1\r\n", "")), 206);
+    // Nor does a `Host` there make a request the game's.
+    EXPECT_EQ(statusOf(chunkedGet("", hostLine())), 403);
+    EXPECT_EQ(statusOf(chunkedGet(hostLine(), "Origin: https://evil.example\r\n")), 200);
+}
+
+TEST_F(Edge, ABodyFramedOtherwiseThanByItsLengthOrChunksIsRefusedBeforeItIsRead) {
+    struct Case {
+        const char* coding;
+        int status;
+    };
+    for (const auto& [coding, status] :
+         {Case{"gzip, chunked", 501}, Case{"chunked, gzip", 501}, Case{"gzip", 501}, Case{"identity", 501},
+          Case{"deflate", 501}, Case{"chunked", 200}, Case{"Chunked", 200}}) {
+        // A refused body is promised and never sent in whole: only a refusal from the head is prompt.
+        const std::string body = status == 200 ? "3\r\na=1\r\n0\r\n\r\n" : "10\r\na=1";
+        const auto said = exchange(
+            server.port(), fmt::format("POST /router.php HTTP/1.1\r\n{}Transfer-Encoding: {}\r\n\r\n{}",
+                                       hostLine(), coding, body));
+        EXPECT_EQ(statusOf(said), status) << coding;
+        if (status == 501) {
+            EXPECT_TRUE(
+                said->ends_with("\r\n\r\na request's body may be sent as it is or chunked, nothing else\n"))
+                << *said;
+        }
+    }
+}
+
+TEST_F(Edge, IdentityInAnyNumberOfLinesOrItemsIsNoCoding) {
+    struct Case {
+        const char* lines;
+        int status;
+    };
+    for (const auto& [lines, status] :
+         {Case{"Content-Encoding: identity, identity\r\n", 200},
+          Case{"Content-Encoding: identity\r\nContent-Encoding: IDENTITY\r\n", 200},
+          Case{"Content-Encoding: identity,,identity \r\n", 200},
+          Case{"Content-Encoding: identity, gzip\r\n", 415},
+          Case{"Content-Encoding: identity\r\nContent-Encoding: br\r\n", 415}}) {
+        const auto said = exchange(
+            server.port(),
+            requestOf("POST", "/router.php",
+                      std::string(lines) + "Content-Type: application/x-www-form-urlencoded\r\n", "a=1"));
+        EXPECT_EQ(statusOf(said), status) << lines;
+    }
+}
+
+TEST_F(Edge, ARefusalToHeadIsTheHeadAlone) {
+    struct Case {
+        const char* name;
+        std::string request;
+        int status;
+    };
+    const Case cases[] = {
+        {"from another site", "HEAD /update/manifest.json HTTP/1.1\r\n" + hostLine() + "Origin: null\r\n\r\n",
+         403},
+        {"a head too long",
+         "HEAD /update/manifest.json HTTP/1.1\r\n" + hostLine() + repeated("X-A: b\r\n", 70) + "\r\n", 431},
+        {"a path too long", "HEAD /update/" + std::string(9000, 'a') + " HTTP/1.1\r\n" + hostLine() + "\r\n",
+         414},
+        {"two ranges",
+         "HEAD /update/manifest.json HTTP/1.1\r\n" + hostLine() + "Range: bytes=0-1,3-4\r\n\r\n", 416},
+        {"a packed body",
+         "HEAD /update/manifest.json HTTP/1.1\r\n" + hostLine() + "Content-Encoding: gzip\r\n\r\n", 415},
+        {"a framed body",
+         "HEAD /update/manifest.json HTTP/1.1\r\n" + hostLine() + "Transfer-Encoding: gzip\r\n\r\n", 501},
+        {"no file", "HEAD /update/nothing.json HTTP/1.1\r\n" + hostLine() + "\r\n", 404},
+        {"no route", "HEAD /nowhere HTTP/1.1\r\n" + hostLine() + "\r\n", 404},
+    };
+    for (const Case& each : cases) {
+        const auto said = exchange(server.port(), each.request);
+        EXPECT_EQ(statusOf(said, true), each.status) << each.name;
+        EXPECT_TRUE(headAlone(said)) << each.name << ": " << said.value_or("");
+    }
 }
 
 TEST_F(Edge, AReplyIsNeverCompressedWhateverThePeerAccepts) {
@@ -314,9 +492,9 @@ TEST_F(Edge, AReplyIsNeverCompressedWhateverThePeerAccepts) {
 
 TEST_F(Edge, ABodyThatWaitsForContinueIsToldToCome) {
     const int socket = connectToLoopback(server.port());
-    const std::string head =
-        "POST /router.php HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: 100-continue\r\n"
-        "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 3\r\n\r\n";
+    const std::string head = "POST /router.php HTTP/1.1\r\n" + hostLine() +
+                             "Expect: 100-continue\r\n"
+                             "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 3\r\n\r\n";
     ASSERT_EQ(::send(socket, head.data(), head.size(), MSG_NOSIGNAL), static_cast<ssize_t>(head.size()));
     char said[64] = {};
     pollfd watched{socket, POLLIN, 0};
@@ -345,6 +523,7 @@ TEST(EdgeFailures, AnExceptionsTextNeverReachesTheReply) {
     services.forms["/failing.php"] = failing;
     Realm realm(testOptions(home), std::move(services));
     Listener listener(realm);
+    serverAt(listener.port());
     const auto said = exchange(listener.port(), requestOf("POST", "/failing.php", "", "a=1"));
     ASSERT_EQ(statusOf(said), 500) << said.value_or("");
     EXPECT_EQ(said->find("the words"), std::string::npos) << *said;

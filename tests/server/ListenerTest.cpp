@@ -32,19 +32,27 @@ using SteadyClock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 // Far above what any exchange on loopback takes, and well below the deadline.
-constexpr auto kPromptly = Connections::kRequestDeadline / 2;
+// The time for a request to arrive whole, written out so that widening it fails its test.
+constexpr auto kDeadline = std::chrono::seconds(5);
+// Far above what any exchange on loopback takes, and well below the deadline.
+constexpr auto kPromptly = kDeadline / 2;
 // What the server may take past the deadline to drop a connection.
 constexpr auto kGrace = std::chrono::seconds(5);
 // The bounds, written out so that widening one fails its test.
 constexpr std::size_t kHeadBytes = 32 << 10;
 constexpr std::size_t kHeadLines = 64;
-constexpr std::size_t kConnections = 128;
+constexpr std::size_t kConnections = 4096;
 constexpr std::size_t kBodyBytes = std::size_t{1} << 20;
 constexpr std::size_t kRequestBytes = (std::size_t{1} << 20) + (std::size_t{64} << 10);
 constexpr int kSlowOfEachKind = 16;
 // Far longer than anything awaited on loopback takes, under the slowest of builds.
 constexpr auto kPatience = std::chrono::seconds(60);
 constexpr auto kTrickleEvery = milliseconds(100);
+
+// The `Host` line that the game's own clients send to a server on `port`.
+std::string hostLine(int port) {
+    return fmt::format("Host: 127.0.0.1:{}\r\n", port);
+}
 
 // A raw connection, for the clients that the game would never be.
 class Peer {
@@ -86,14 +94,19 @@ public:
                 continue;
             char bytes[4096];
             const ssize_t received = ::recv(m_socket, bytes, sizeof bytes, 0);
+            m_reset = m_reset || (received < 0 && errno == ECONNRESET);
             if (received <= 0) return said;
             said.append(bytes, static_cast<std::size_t>(received));
         }
         return std::nullopt;
     }
 
+    // Whether the server reset the connection, rather than closing it, while it was read.
+    bool wasReset() const { return m_reset; }
+
 private:
     int m_socket;
+    mutable bool m_reset = false;
 };
 
 class Listening : public ServerTest {
@@ -112,7 +125,8 @@ protected:
     // A newcomer, asking for what needs no turn of the world, is told that the server is busy.
     void expectRefusedAsBusy() const {
         Peer refused(server.port());
-        ASSERT_TRUE(refused.send("GET /update/manifest.json HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+        ASSERT_TRUE(
+            refused.send("GET /update/manifest.json HTTP/1.1\r\n" + hostLine(server.port()) + "\r\n"));
         const auto said = refused.saidBeforeClosing(SteadyClock::now() + kPromptly);
         ASSERT_TRUE(said.has_value());
         EXPECT_TRUE(said->starts_with("HTTP/1.1 503")) << said->substr(0, 40);
@@ -134,7 +148,8 @@ protected:
     std::string request(const std::string& method) const {
         const std::string body =
             wrapBody(client.envelope(JsonArray(1, JsonArray{method})).toCompact(), aesEncrypt).value();
-        return "POST /game/gateway.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+        return "POST /game/gateway.php HTTP/1.1\r\n" + hostLine(server.port()) +
+               "Content-Type: "
                "application/octet-stream\r\n"
                "Content-Length: " +
                std::to_string(body.size()) + "\r\n\r\n" + body;
@@ -173,13 +188,14 @@ struct SlowCrowd {
             auto& line = lines.emplace_back(std::make_unique<Peer>(port));
             line->send("POST /game/gateway");
             auto& head = heads.emplace_back(std::make_unique<Peer>(port));
-            head->send("POST /game/gateway.php HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ");
+            head->send("POST /game/gateway.php HTTP/1.1\r\n" + hostLine(port) + "X-Slow: ");
             auto& body = bodies.emplace_back(std::make_unique<Peer>(port));
-            body->send("POST /game/gateway.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1000\r\n\r\n");
+            body->send("POST /game/gateway.php HTTP/1.1\r\n" + hostLine(port) +
+                       "Content-Length: 1000\r\n\r\n");
             silent.emplace_back(std::make_unique<Peer>(port));
         }
         trickler = std::thread([this] {
-            const auto until = opened + Connections::kRequestDeadline + kGrace;
+            const auto until = opened + kDeadline + kGrace;
             while (!stopping && SteadyClock::now() < until) {
                 for (auto* kind : {&lines, &heads, &bodies}) {
                     for (auto& peer : *kind) peer->send("x");
@@ -222,7 +238,7 @@ TEST_F(Listening, SlowConnectionsHoldUpNoOtherPlayerAndAreDroppedAtTheDeadline) 
 
     // Those that began a request, even half a first line, are told it came too late; a connection that sent
     // nothing is closed.
-    const auto until = crowd.opened + Connections::kRequestDeadline + kGrace;
+    const auto until = crowd.opened + kDeadline + kGrace;
     EXPECT_TRUE(crowd.all([until, &crowd](const Peer& peer) {
         const auto said = peer.saidBeforeClosing(until);
         return said && (crowd.isSilent(peer) ? said->empty() : said->starts_with("HTTP/1.1 408"));
@@ -235,11 +251,11 @@ TEST_F(Listening, ARequestMustArriveWholeByTheDeadline) {
     Peer justUnder(server.port());
     Peer justPast(server.port());
     const auto start = SteadyClock::now();
-    std::thread late([&] { trickle(justPast, whole, Connections::kRequestDeadline + margin); });
-    EXPECT_TRUE(trickle(justUnder, whole, Connections::kRequestDeadline - margin));
-    EXPECT_TRUE(answered(justUnder.saidBeforeClosing(start + Connections::kRequestDeadline + kGrace)));
+    std::thread late([&] { trickle(justPast, whole, kDeadline + margin); });
+    EXPECT_TRUE(trickle(justUnder, whole, kDeadline - margin));
+    EXPECT_TRUE(answered(justUnder.saidBeforeClosing(start + kDeadline + kGrace)));
 
-    const auto said = justPast.saidBeforeClosing(start + Connections::kRequestDeadline + kGrace);
+    const auto said = justPast.saidBeforeClosing(start + kDeadline + kGrace);
     late.join();
     ASSERT_TRUE(said.has_value());
     EXPECT_TRUE(said->starts_with("HTTP/1.1 408")) << *said;
@@ -261,19 +277,25 @@ TEST_F(Listening, ARequestIsHeldToItsBytesOnAnyPathAndABodyToItsOwn) {
              Case{"/game/gateway.php", kBodyBytes + 1, "HTTP/1.1 400"},
          }) {
         const bool onRoute = std::string_view(path) != "/x";
-        const auto headFor = [route = path](std::size_t bodySize) {
-            return fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n", route,
-                               bodySize);
+        const auto headFor = [route = path, this](std::size_t bodySize) {
+            return fmt::format("POST {} HTTP/1.1\r\n{}Content-Length: {}\r\n\r\n", route,
+                               hostLine(server.port()), bodySize);
         };
         // The head's length depends on the body's by a digit at most; both are at least a million.
         const std::size_t bodySize = onRoute ? size : size - headFor(size).size();
         const std::string whole = headFor(bodySize) + std::string(bodySize, 'a');
         ASSERT_EQ(onRoute ? bodySize : whole.size(), size);
+        // The last byte comes once a refusal from the head would have been answered, so that a server that
+        // closed without reading the rest would reset the connection every time.
         Peer peer(server.port());
-        ASSERT_TRUE(peer.send(whole));
+        ASSERT_TRUE(peer.send(std::string_view(whole).substr(0, whole.size() - 1))) << path << " " << size;
+        std::this_thread::sleep_for(milliseconds(200));
+        ASSERT_TRUE(peer.send(std::string_view(whole).substr(whole.size() - 1))) << path << " " << size;
+        std::this_thread::sleep_for(milliseconds(200));
         const auto said = peer.saidBeforeClosing(SteadyClock::now() + kPromptly);
         ASSERT_TRUE(said.has_value()) << path << " " << size;
         EXPECT_TRUE(said->starts_with(reply)) << path << " " << size << " " << said->substr(0, 40);
+        EXPECT_FALSE(peer.wasReset()) << path << " " << size;
     }
 }
 
@@ -333,9 +355,9 @@ TEST_F(Listening, AnEncodedBodyIsRefusedBeforeItIsRead) {
         // The head promises a body that never comes: only a refusal from the head alone is prompt.
         Peer peer(server.port());
         ASSERT_TRUE(
-            peer.send(fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Encoding: {}\r\n"
+            peer.send(fmt::format("POST {} HTTP/1.1\r\n{}Content-Encoding: {}\r\n"
                                   "Content-Length: 100000\r\n\r\n",
-                                  path, coding)));
+                                  path, hostLine(server.port()), coding)));
         const auto said = peer.saidBeforeClosing(SteadyClock::now() + kPromptly);
         ASSERT_EQ(said.has_value(), refused) << path << " " << coding;
         if (refused) {
@@ -353,7 +375,8 @@ TEST_F(Listening, AnEncodedBodyIsRefusedBeforeItIsRead) {
 TEST_F(Listening, AFileIsServedWholeOrInOneRange) {
     const auto get = [this](const std::string& range) {
         Peer peer(server.port());
-        EXPECT_TRUE(peer.send("GET /update/manifest.json HTTP/1.1\r\nHost: 127.0.0.1\r\n" + range + "\r\n"));
+        EXPECT_TRUE(
+            peer.send("GET /update/manifest.json HTTP/1.1\r\n" + hostLine(server.port()) + range + "\r\n"));
         return peer.saidBeforeClosing(SteadyClock::now() + kPromptly).value_or("");
     };
     const std::string whole = get("");
@@ -388,115 +411,80 @@ TEST_F(Listening, AFileIsServedWholeOrInOneRange) {
     }
 }
 
-TEST_F(Listening, WhenFullTheConnectionThatWaitedLongestMakesRoom) {
-    std::vector<std::unique_ptr<Peer>> idle;
-    while (idle.size() < kConnections) {
-        idle.push_back(std::make_unique<Peer>(server.port()));
-        // Taken up in the order they came.
-        if (idle.size() == 1) std::this_thread::sleep_for(milliseconds(50));
-    }
-    expectANewcomerServedAndDropped(*idle.front());
-    for (std::size_t peer = 1; peer < idle.size(); ++peer) EXPECT_TRUE(idle[peer]->heldSilently()) << peer;
+TEST_F(Listening, ThousandsOfConnectionsAreHeldAndWhenFullTheOldestUnfinishedMakesRoom) {
+    std::vector<std::unique_ptr<Peer>> held;
+    held.push_back(std::make_unique<Peer>(server.port()));
+    ASSERT_TRUE(held.front()->send("POST /game/gateway.php HTTP/1.1\r\n"));
+    // Past its first second, when it may make room.
+    std::this_thread::sleep_for(milliseconds(1200));
+    const auto opened = SteadyClock::now();
+    while (held.size() < kConnections) held.push_back(std::make_unique<Peer>(server.port()));
+    ASSERT_LT(SteadyClock::now() - opened, kPromptly);
+    expectANewcomerServedAndDropped(*held.front());
+    for (std::size_t peer = 1; peer < held.size(); ++peer) EXPECT_TRUE(held[peer]->heldSilently()) << peer;
 }
 
-TEST_F(Listening, WhenFullOneThatHasSentNothingMakesRoomBeforeOneThatHasSentSome) {
-    Peer started(server.port());
-    ASSERT_TRUE(started.send("POST /game/gateway.php HTTP/1.1\r\n"));
-    std::this_thread::sleep_for(milliseconds(50));
-    std::vector<std::unique_ptr<Peer>> idle;
-    while (idle.size() + 1 < kConnections) idle.push_back(std::make_unique<Peer>(server.port()));
-    std::this_thread::sleep_for(milliseconds(50));
-    expectANewcomerServedAndDropped(*idle.front());
-    EXPECT_TRUE(started.heldSilently());
-}
-
-TEST_F(Listening, WhenFullOfFilesBeingSentAConnectionIsRefusedAsBusy) {
-    // Each asks for a file and reads none of it, so the server still holds every one, its request whole.
-    std::vector<std::unique_ptr<Peer>> stalled;
-    while (stalled.size() < kConnections) {
-        auto& peer = stalled.emplace_back(std::make_unique<Peer>(server.port(), true));
-        ASSERT_TRUE(peer->send("GET /update/background/gorge_far.png HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
-    }
-    // A reply begun is a request whole.
-    ASSERT_TRUE(eventually([&stalled] { return std::ranges::all_of(stalled, &Peer::heardAnything); }));
-    expectRefusedAsBusy();
-}
-
-TEST_F(Listening, WhenFullOfFormsWaitingForTheirTurnAConnectionIsRefusedAsBusy) {
-    // The world's turn is held while every form arrives whole and waits for it.
-    std::promise<void> release;
-    std::atomic<bool> holding = false;
-    std::thread holder([&] {
-        server.actAs(client.uid, [&](Call&) {
-            holding = true;
-            release.get_future().wait();
-        });
-    });
-    struct LetGo {
-        std::promise<void>& release;
-        std::thread& holder;
-        ~LetGo() {
-            release.set_value();
-            holder.join();
-        }
-    } letGoAtTheEnd{release, holder};
-    ASSERT_TRUE(eventually([&holding] { return holding.load(); }));
-
-    constexpr std::string_view kForm =
-        "POST /router.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
-        "Content-Length: 3\r\n\r\na=1";
-    std::vector<std::unique_ptr<Peer>> waiting;
-    while (waiting.size() < kConnections) {
-        ASSERT_TRUE(waiting.emplace_back(std::make_unique<Peer>(server.port()))->send(kForm));
-    }
-    ASSERT_TRUE(eventually([this] { return server.callsWaiting() == kConnections; }));
-    expectRefusedAsBusy();
-}
-
-TEST_F(Listening, ACrowdThatReopensWhatIsDroppedLocksNoPlayerOut) {
-    constexpr std::size_t kCrowd = 200;
+TEST_F(Listening, ACrowdThatHoldsItsConnectionsAndReopensWhatIsClosedLocksNoPlayerOut) {
+    constexpr std::size_t kCrowd = 300;
     constexpr int kCalls = 20;
     constexpr auto kInTime = std::chrono::seconds(1);
-    constexpr auto kCrowdLasts = std::chrono::seconds(30);
-    std::atomic<bool> stopping = false;
-    std::atomic<int> reopened = 0;
-    // Holds its connections open, sends nothing, and opens another as soon as one is dropped.
-    std::thread crowd([&] {
-        const auto open = [port = server.port()] {
-            return pollfd{connectToLoopback(port, SOCK_NONBLOCK), POLLIN, 0};
-        };
-        std::vector<pollfd> peers(kCrowd);
-        std::ranges::generate(peers, open);
-        const auto until = SteadyClock::now() + kCrowdLasts;
-        while (!stopping && SteadyClock::now() < until) {
-            if (::poll(peers.data(), peers.size(), 100) <= 0) continue;
-            for (pollfd& peer : peers) {
-                if (peer.revents == 0) continue;
-                ::close(peer.fd);
-                peer = open();
-                ++reopened;
+    constexpr auto kBetweenCalls = milliseconds(300);
+    struct Case {
+        const char* name;
+        std::string start;
+        bool trickles;  // a byte a second after its start
+    };
+    const std::string head =
+        "POST /game/gateway.php HTTP/1.1\r\n" + hostLine(server.port()) + "Content-Length: 1000\r\n\r\n";
+    for (const auto& [name, start, trickles] :
+         {Case{"silent", "", false}, Case{"a head, then its body", head, true}}) {
+        std::atomic<bool> stopping = false;
+        std::atomic<int> reopened = 0;
+        std::atomic<bool> holding = false;
+        std::thread crowd([&, start = start, trickles = trickles] {
+            const auto open = [&] {
+                const int socket = connectToLoopback(server.port());
+                ::send(socket, start.data(), start.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+                return pollfd{socket, POLLIN, 0};
+            };
+            std::vector<pollfd> peers(kCrowd);
+            std::ranges::generate(peers, open);
+            holding = true;
+            auto nextByte = SteadyClock::now() + std::chrono::seconds(1);
+            while (!stopping) {
+                if (trickles && SteadyClock::now() >= nextByte) {
+                    for (const pollfd& peer : peers) ::send(peer.fd, "x", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+                    nextByte += std::chrono::seconds(1);
+                }
+                if (::poll(peers.data(), peers.size(), 100) <= 0) continue;
+                for (pollfd& peer : peers) {
+                    if (peer.revents == 0) continue;
+                    ::close(peer.fd);
+                    peer = open();
+                    ++reopened;
+                }
             }
-        }
-        for (const pollfd& peer : peers) ::close(peer.fd);
-    });
-    // The crowd has filled the server once one of its connections is turned away.
-    const auto full = SteadyClock::now() + kPromptly;
-    while (reopened == 0 && SteadyClock::now() < full) std::this_thread::sleep_for(milliseconds(10));
-    EXPECT_GT(reopened, 0);
+            for (const pollfd& peer : peers) ::close(peer.fd);
+        });
+        ASSERT_TRUE(eventually([&holding] { return holding.load(); }));
 
-    int inTime = 0;
-    for (int call = 0; call < kCalls; ++call) {
-        const auto start = SteadyClock::now();
-        Peer player(server.port());
-        if (player.send(request("player.init")) && answered(player.saidBeforeClosing(start + kInTime)) &&
-            SteadyClock::now() - start < kInTime) {
-            ++inTime;
+        // The calls outlast the crowd's first connections, so that it reopens while they are made.
+        int inTime = 0;
+        for (int call = 0; call < kCalls; ++call) {
+            const auto started = SteadyClock::now();
+            Peer player(server.port());
+            if (player.send(request("player.init")) &&
+                answered(player.saidBeforeClosing(started + kInTime)) &&
+                SteadyClock::now() - started < kInTime) {
+                ++inTime;
+            }
+            std::this_thread::sleep_for(kBetweenCalls);
         }
-        std::this_thread::sleep_for(milliseconds(50));
+        stopping = true;
+        crowd.join();
+        EXPECT_EQ(inTime, kCalls) << name << "; the crowd reopened " << reopened;
+        EXPECT_GT(reopened, 0) << name;
     }
-    stopping = true;
-    crowd.join();
-    EXPECT_GE(inTime * 10, kCalls * 9) << inTime << " of " << kCalls << "; the crowd reopened " << reopened;
 }
 
 TEST_F(Listening, AServerStopsPromptlyWithSlowConnectionsOpen) {
@@ -547,12 +535,12 @@ public:
 
     // Whether a player's form is answered in time; else what the server said.
     testing::AssertionResult answersAForm() const {
-        constexpr std::string_view kForm =
-            "POST /router.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
-            "application/x-www-form-urlencoded\r\nContent-Length: 3\r\n\r\na=1";
+        const std::string form =
+            "POST /router.php HTTP/1.1\r\n" + hostLine(port) +
+            "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 3\r\n\r\na=1";
         Peer player(port);
         const auto said =
-            player.send(kForm) ? player.saidBeforeClosing(SteadyClock::now() + kPromptly) : std::nullopt;
+            player.send(form) ? player.saidBeforeClosing(SteadyClock::now() + kPromptly) : std::nullopt;
         if (said && said->starts_with("HTTP/1.1 200") && said->ends_with("\"result\":1}"))
             return testing::AssertionSuccess();
         return testing::AssertionFailure() << said.value_or("no reply in time").substr(0, 200);
@@ -579,36 +567,6 @@ TEST(LimitedServer, HoldsEveryConnectionInAFewHundredMegabytes) {
     EXPECT_LT(server.addressSpace(), kLimit);
 }
 
-TEST(LimitedServer, WhenNoThreadCanBeHadTheConnectionThatWaitedLongestMakesRoom) {
-    // Room for a few dozen connections' threads, where the cap would allow more than twice as many.
-    constexpr std::size_t kRoom = std::size_t{16} << 20;
-    constexpr std::size_t kIdle = 64;
-    const TempFolder home;
-    ServerProcess server(home);
-    {
-        // Threads enough to have made every malloc arena that the server allows, as a server that has run for
-        // a while has: a thread that could make none would take a page of its own for every allocation.
-        std::vector<std::unique_ptr<Peer>> first;
-        while (first.size() < 8) first.push_back(std::make_unique<Peer>(server.port));
-        ASSERT_TRUE(server.answersAForm());
-    }
-    server.limitAddressSpace(server.addressSpace() + kRoom);
-    std::vector<std::unique_ptr<Peer>> idle;
-    while (idle.size() < kIdle) {
-        idle.push_back(std::make_unique<Peer>(server.port));
-        // Taken up in the order they came.
-        if (idle.size() == 1) std::this_thread::sleep_for(milliseconds(50));
-    }
-    const auto dropped = idle.front()->saidBeforeClosing(SteadyClock::now() + kPromptly);
-    ASSERT_TRUE(dropped.has_value());
-    EXPECT_TRUE(dropped->starts_with("HTTP/1.1 503")) << *dropped;
-    EXPECT_TRUE(dropped->ends_with("the server is busy\n")) << *dropped;
-
-    // With its room spent on threads, what a request needs besides may have been lacking; that failed those
-    // requests alone.
-    server.limitAddressSpace(server.addressSpace() + kRoom);
-    EXPECT_TRUE(server.answersAForm());
-}
 #endif
 
 }  // namespace
