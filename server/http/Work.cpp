@@ -59,12 +59,17 @@ void nameThread(const char* name) noexcept {
 struct Work::Parts {
     // A request between its steps: an object in a queue, whichever it waits for.
     struct Entry {
+        enum class Check { Waiting, InHand, Done };
+
         std::unique_ptr<Task> task;
         Done done;
-        bool placed = false;  // holds one of its account's places
-        bool begun = false;   // has had a turn of the world
+        Check check = Check::Waiting;
+        std::optional<Task::Next> next;  // what its last step asked for; none when the step failed
+        bool placed = false;             // holds one of its account's places
+        bool begun = false;              // has had a turn of the world
     };
     using Held = std::unique_ptr<Entry>;
+    enum class Outcome { Queued, Answered, Busy, Failed };
 
     struct Stage {
         std::deque<Held> waiting;
@@ -76,6 +81,8 @@ struct Work::Parts {
 
     Realm& realm;
     std::mutex mutex;
+    // The checks keep their requests in the order they came until each is checked, so that the turns are
+    // taken in that order however the checks end.
     Stage checks, turns, hashes;
     const std::size_t mostHashing = hashers();
     std::size_t hashing = 0;  // in the hashers' hands
@@ -83,28 +90,53 @@ struct Work::Parts {
     bool stopping = false;
     bool turnsEnd = false;  // set once nothing more can come to the turns
 
-    void check() {
+    void checkAll() {
         nameThread("tarvo-check");
-        while (Held entry = take(checks, stopping, false, nullptr))
-            advance(std::move(entry), [this](Task& task) { return task.check(realm); });
+        std::unique_lock lock(mutex);
+        for (;;) {
+            Entry* entry = nullptr;
+            checks.arrived.wait(lock, [&] { return stopping || (entry = firstUnchecked()) != nullptr; });
+            if (stopping) return;
+            entry->check = Entry::Check::InHand;
+            lock.unlock();
+            entry->next = attempt([this, entry] { return entry->task->check(realm); });
+            lock.lock();
+            entry->check = Entry::Check::Done;
+            while (!checks.waiting.empty() && checks.waiting.front()->check == Entry::Check::Done) {
+                Held checked = std::move(checks.waiting.front());
+                checks.waiting.pop_front();
+                const Outcome outcome = place(checked);
+                if (outcome == Outcome::Queued) continue;
+                lock.unlock();
+                settle(std::move(checked), outcome);
+                lock.lock();
+            }
+        }
+    }
+
+    Entry* firstUnchecked() const {
+        for (const Held& entry : checks.waiting) {
+            if (entry->check == Entry::Check::Waiting) return entry.get();
+        }
+        return nullptr;
     }
 
     // One call of a batch, or one run of a form, a turn; what has more to do goes to the back of the queue,
     // so that each request waiting has its turn before it has another.
-    void turn() {
+    void turnAll() {
         nameThread("tarvo-turn");
         while (Held entry = take(turns, turnsEnd, true, nullptr)) {
             entry->begun = true;
-            advance(std::move(entry), [this](Task& task) { return task.turn(realm); });
+            entry->next = attempt([this, &entry] { return entry->task->turn(realm); });
+            goOn(std::move(entry));
         }
     }
 
-    void hash() {
+    void hashAll() {
         nameThread("tarvo-hash");
         while (Held entry = take(hashes, stopping, false, &hashing)) {
-            advance(std::move(entry), [](Task& task) { return task.hash(); });
-            const std::lock_guard lock(mutex);
-            --hashing;
+            entry->next = attempt([&entry] { return entry->task->hash(); });
+            goOn(std::move(entry), &hashing);
         }
     }
 
@@ -127,68 +159,89 @@ struct Work::Parts {
     }
 
     template <class Step>
-    void advance(Held entry, const Step& step) noexcept {
-        std::optional<Task::Next> next;
+    static std::optional<Task::Next> attempt(const Step& step) noexcept {
         try {
-            next = step(*entry->task);
+            return step();
         } catch (const std::exception& failure) {
             logFailure(failure.what());
         } catch (...) {
             logFailure("not an exception");
         }
-        if (!next) return finish(std::move(entry), failed());
+        return std::nullopt;
+    }
+
+    // To the queue that the request's next step needs, or to its answer.
+    void goOn(Held entry, std::size_t* leftHand = nullptr) noexcept {
+        Outcome outcome = Outcome::Failed;
         try {
-            carry(entry, *next);
+            const std::lock_guard lock(mutex);
+            if (leftHand) --*leftHand;
+            outcome = place(entry);
+        } catch (...) {
+        }
+        if (outcome != Outcome::Queued) settle(std::move(entry), outcome);
+    }
+
+    // Under the mutex: queues the request for its next step, which leaves `entry` empty, or says how it is to
+    // be answered.
+    Outcome place(Held& entry) noexcept {
+        if (!entry->next) return Outcome::Failed;
+        try {
+            switch (*entry->next) {
+                case Task::Next::Answer: return Outcome::Answered;
+                case Task::Next::Hash:
+                    // Hashers do not outlast a stop.
+                    if (stopping || hashes.waiting.size() + hashing >= mostHashing + kHashesWaiting)
+                        return Outcome::Busy;
+                    enqueue(hashes, entry);
+                    return Outcome::Queued;
+                case Task::Next::Turn:
+                    if (stopping && !entry->begun) return Outcome::Busy;
+                    if (!entry->placed) {
+                        const auto [place, made] = places.try_emplace(entry->task->account(), 0);
+                        if (place->second == kPlacesPerAccount) return Outcome::Busy;
+                        ++place->second;
+                        entry->placed = true;
+                    }
+                    enqueue(turns, entry);
+                    return Outcome::Queued;
+            }
         } catch (const std::exception& failure) {
             logFailure(failure.what());
-            if (entry) finish(std::move(entry), failed());
         }
+        return Outcome::Failed;
     }
 
-    // To the stage that the request's next step needs; its answer when it has one. Leaves `entry` empty once
-    // it is in a queue.
-    void carry(Held& entry, Task::Next next) {
-        if (next == Task::Next::Answer) {
-            Answer answer{200, std::string(entry->task->type()), entry->task->reply()};
-            return finish(std::move(entry), std::move(answer));
-        }
-        std::unique_lock lock(mutex);
-        if (next == Task::Next::Hash) {
-            // Hashers do not outlast a stop.
-            if (stopping || hashes.waiting.size() + hashing >= mostHashing + kHashesWaiting) {
-                lock.unlock();
-                return finish(std::move(entry), busy());
-            }
-            return enqueue(hashes, entry);
-        }
-        if (stopping && !entry->begun) {
-            lock.unlock();
-            return finish(std::move(entry), busy());
-        }
-        if (!entry->placed) {
-            const auto [place, made] = places.try_emplace(entry->task->account(), 0);
-            if (place->second == kPlacesPerAccount) {
-                lock.unlock();
-                return finish(std::move(entry), busy());
-            }
-            ++place->second;
-            entry->placed = true;
-        }
-        enqueue(turns, entry);
-    }
-
-    // Under the mutex. The queue takes the entry only if it can hold it.
+    // The queue takes the entry only if it can hold it.
     static void enqueue(Stage& stage, Held& entry) {
         stage.waiting.push_back(std::move(entry));
         stage.arrived.notify_one();
+    }
+
+    void settle(Held entry, Outcome outcome) noexcept {
+        switch (outcome) {
+            case Outcome::Queued: return;
+            case Outcome::Answered: return finish(std::move(entry), answerOf(*entry->task));
+            case Outcome::Busy: return finish(std::move(entry), busy());
+            case Outcome::Failed: return finish(std::move(entry), failed());
+        }
+    }
+
+    static Answer answerOf(const Task& task) noexcept {
+        try {
+            return {200, std::string(task.type()), task.reply()};
+        } catch (const std::exception& failure) {
+            logFailure(failure.what());
+            return failed();
+        }
     }
 
     // The place is let go before the answer leaves, so that the account's next request can have it.
     void finish(Held entry, Answer answer) noexcept {
         if (entry->placed) {
             const std::lock_guard lock(mutex);
-            if (const auto place = places.find(entry->task->account()); --place->second == 0)
-                places.erase(place);
+            const auto place = places.find(entry->task->account());
+            if (--place->second == 0) places.erase(place);
         }
         try {
             entry->done(std::move(answer));
@@ -201,10 +254,10 @@ struct Work::Parts {
 Work::Work(Realm& realm) : m_parts(std::make_unique<Parts>(realm)) {
     Parts& parts = *m_parts;
     for (std::size_t i = 0; i < kCheckers; ++i)
-        parts.checks.threads.emplace_back([&parts] { parts.check(); });
-    parts.turns.threads.emplace_back([&parts] { parts.turn(); });
+        parts.checks.threads.emplace_back([&parts] { parts.checkAll(); });
+    parts.turns.threads.emplace_back([&parts] { parts.turnAll(); });
     for (std::size_t i = 0; i < parts.mostHashing; ++i)
-        parts.hashes.threads.emplace_back([&parts] { parts.hash(); });
+        parts.hashes.threads.emplace_back([&parts] { parts.hashAll(); });
 }
 
 Work::~Work() {
@@ -247,11 +300,13 @@ void Work::stop() {
         }
     };
     // The checks and the hashes in hand may still hand their requests to the turns, which end last.
+    end(parts.checks, parts.stopping);
+    std::deque<Parts::Held> unchecked;
     {
         const std::lock_guard lock(parts.mutex);
-        parts.stopping = true;
+        unchecked.swap(parts.checks.waiting);
     }
-    end(parts.checks, parts.stopping);
+    for (Parts::Held& entry : unchecked) parts.finish(std::move(entry), busy());
     end(parts.hashes, parts.stopping);
     end(parts.turns, parts.turnsEnd);
 }
