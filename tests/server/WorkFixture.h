@@ -55,6 +55,8 @@ protected:
     TempFolder home;
     Realm realm;
     Listener listener{realm};
+    // Outlasts the work, which answers whatever a failed test left waiting.
+    Replies replies;
     Work work{realm};
     TestClient client{listener.port()};
 };

@@ -80,7 +80,6 @@ TEST_F(Works, AnAccountHoldsFourPlacesAndItsFifthRequestIsBusyAtOnce) {
     TestClient flooder(listener.port());
     flooder.enter("flooder");
     const Job flood = batch(flooder, JsonArray(16, kIdle));
-    Replies replies;
     {
         const World held(realm);
         for (int sent = 0; sent < 5; ++sent) work.submit(flood, replies.next());
@@ -107,7 +106,6 @@ TEST_F(Works, RequestsWaitingForTheirTurnHoldNoThread) {
     const std::vector<std::string> before = threadNames();
     EXPECT_EQ(std::ranges::count(before, "tarvo-check"), 2);
     EXPECT_EQ(std::ranges::count(before, "tarvo-turn"), 1);
-    Replies replies;
     {
         const World held(realm);
         for (std::size_t n = 0; n < 200; ++n) work.submit(form(waitingPath(n)), replies.next());
@@ -135,9 +133,8 @@ TEST_F(Works, AFailureFailsItsRequestAloneWithoutAWord) {
 // The batch whose turns have begun is finished, so that no reply is lost of calls that were kept; what has
 // not begun, or comes later, is answered busy.
 TEST_F(Works, StoppingFinishesTheBatchInHandAndAnswersTheRestBusy) {
-    Replies replies;
     std::size_t sent = 0;
-    std::thread stopping;
+    std::jthread stopping;
     {
         const World held(realm);
         work.submit(batch(client, JsonArray(16, kIdle)), replies.next());
@@ -147,7 +144,7 @@ TEST_F(Works, StoppingFinishesTheBatchInHandAndAnswersTheRestBusy) {
             work.submit(waits, replies.next());
             ++sent;
         }
-        stopping = std::thread([this] { work.stop(); });
+        stopping = std::jthread([this] { work.stop(); });
         // Nothing can be answered but busy while the world is held, and a request is so answered at once once
         // the work stops.
         for (std::size_t n = 0; replies.count() == 0 && n < kProbePaths; ++n) {
@@ -187,7 +184,6 @@ TEST_F(SlowHashing, RunOnAFewThreadsWithEightWaitingAndTheRestAreBusyAtOnce) {
     EXPECT_EQ(static_cast<std::size_t>(std::ranges::count(threadNames(), "tarvo-hash")), hashers);
     const std::size_t room = hashers + 8;
     constexpr std::size_t kTurnedAway = 3;
-    Replies replies;
     for (std::size_t n = 0; n < room + kTurnedAway; ++n) work.submit(form(hashingPath(n)), replies.next());
     ASSERT_TRUE(replies.waitFor(room + kTurnedAway, 120s));
     const std::vector<std::size_t> order = replies.order();
