@@ -72,7 +72,7 @@ Answer WorkFixture::answer(Job job) {
     const auto answered = std::make_shared<std::promise<Answer>>();
     std::future<Answer> future = answered->get_future();
     work.submit(std::move(job), [answered](Answer answer) { answered->set_value(std::move(answer)); });
-    if (future.wait_for(std::chrono::seconds(60)) != std::future_status::ready) return {0, {}, {}};
+    if (future.wait_for(std::chrono::seconds(30)) != std::future_status::ready) return {0, {}, {}};
     return future.get();
 }
 

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/BodyContainer.h"
 #include "base/Crypto.h"
 #include "tests/server/WorkFixture.h"
 
@@ -117,6 +118,24 @@ TEST_F(Works, RequestsWaitingForTheirTurnHoldNoThread) {
     }
     ASSERT_TRUE(replies.waitFor(204));
     for (std::size_t request = 0; request < 203; ++request) EXPECT_EQ(replies.of(request).status, 200);
+}
+
+// What its check refuses is answered while another holds the world, which a turn would wait for: a batch
+// without its login, a game form without its token, a form of too many fields.
+TEST_F(Works, WhatItsCheckRefusesCostsNoTurn) {
+    Job stranger = batch(client, JsonArray(1, kIdle));
+    JsonValue envelope = client.envelope(JsonArray(1, kIdle));
+    envelope["sid"] = "a guess";
+    stranger.body = wrapBody(envelope.toCompact(), aesEncrypt).value();
+    FormFields padded;
+    while (padded.size() < 33) padded.emplace_back(std::to_string(padded.size()), "");
+
+    const World held(realm);
+    EXPECT_EQ(replyOf(answer(stranger)), JsonValue(JsonObject{{"err_id", 3}}));
+    EXPECT_EQ(replyOf(answer(form("/game/", {{"select_token", "a guess"}, {"player_data", "{}"}}))),
+              JsonValue(JsonObject{{"result", 0}, {"data", 15001}}));
+    EXPECT_EQ(replyOf(answer(form("/router.php", padded))),
+              JsonValue(JsonObject{{"result", 0}, {"data", 10001}}));
 }
 
 TEST_F(Works, AFailureFailsItsRequestAloneWithoutAWord) {
