@@ -221,7 +221,11 @@ struct Work::Parts {
     void settle(Held entry, Outcome outcome) noexcept {
         switch (outcome) {
             case Outcome::Queued: return;
-            case Outcome::Answered: return finish(std::move(entry), answerOf(*entry->task));
+            case Outcome::Answered: {
+                // Read before the entry is handed on.
+                Answer answer = answerOf(*entry->task);
+                return finish(std::move(entry), std::move(answer));
+            }
             case Outcome::Busy: return finish(std::move(entry), busy());
             case Outcome::Failed: return finish(std::move(entry), failed());
         }
