@@ -39,8 +39,8 @@ struct Realm {
     const Registry services;
     const JsonValue startingPlayer;
 
-    // A World holds the mutex for as long as it uses the members below. It is fair, so that a call that
-    // arrives while a batch runs is served before the batch's next call.
+    // A World holds the mutex for as long as it uses the members below. It is fair: whoever asks for it, the
+    // turns of the requests' work or the local server's own edits, has it in the order they asked.
     FairMutex mutex;
     Database database;
     Tables tables;

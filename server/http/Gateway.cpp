@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 #include "base/BodyContainer.h"
 #include "base/Crypto.h"
@@ -91,39 +92,9 @@ JsonValue answerCall(Realm& realm, const Sender& sender, const JsonValue& reques
     }
 }
 
-JsonValue answerCalls(Realm& realm, const Sender& sender, const JsonArray& calls) {
-    JsonArray entries;
-    for (const JsonValue& call : calls) {
-        // The client reads nothing after a fault, so the calls that follow one are not run.
-        const bool stopped = !entries.empty() && entries.back().has("err_id");
-        entries.push_back(stopped ? entries.back() : answerCall(realm, sender, call));
-        // The first call's turn of the world checks the login for the whole batch, which is refused whole.
-        if (entries.size() == 1 && entries[0].get("err_id") == static_cast<int>(Fault::UnknownSession))
-            return entries[0];
-    }
-    return JsonObject{{"result", std::move(entries)}};
-}
-
 bool isListOfCalls(const JsonValue& calls) {
     return calls.isArray() && calls.asArray().size() <= kMaxCallsInBatch &&
            std::ranges::all_of(calls.asArray(), [](const JsonValue& call) { return call[0].isString(); });
-}
-
-JsonValue answerEnvelope(Realm& realm, const JsonValue& envelope) {
-    if (!envelope["data"].isString()) return faultReply(Fault::GarbledRequest);
-    // Before the text is checked or read, and outside the world's turn, so that a batch without a login costs
-    // the others nothing and the server no more than its envelope. The first call's turn checks it again.
-    const std::string& sid = envelope["sid"].asString();
-    const auto uid = realm.logins.uidOf(LoginKind::Session, sid);
-    if (!uid) return faultReply(Fault::UnknownSession);
-    const std::string& text = envelope["data"].asString();
-    if (!secretsEqual(envelope["sig"].asString(), batchSignature(text)))
-        return faultReply(Fault::WrongSignature);
-
-    const JsonValue data = JsonValue::parse(text, {kMaxBatchValues}).value_or(JsonValue());
-    if (!isListOfCalls(data[1])) return faultReply(Fault::GarbledRequest);
-    if (data[0][0] != *uid) return faultReply(Fault::UnknownSession);
-    return answerCalls(realm, Sender{sid, data[0][0]}, data[1].asArray());
 }
 
 // The unpacked text is let go once the envelope, which holds its own copy of the signed text, is read.
@@ -133,43 +104,159 @@ JsonValue envelopeOf(std::string_view body) {
     return JsonValue::parse(text, {kMaxEnvelopeValues}).value_or(JsonValue());
 }
 
+class BatchTask final : public Task {
+public:
+    explicit BatchTask(std::string body) : m_body(std::move(body)) {}
+
+    Next check(Realm& realm) override {
+        const JsonValue envelope = envelopeOf(std::exchange(m_body, {}));
+        if (!envelope["data"].isString()) return answer(faultReply(Fault::GarbledRequest));
+        // Before the text is checked or read, and outside the world's turn, so that a batch without a login
+        // costs the others nothing and the server no more than its envelope. The first call's turn checks it
+        // again.
+        const std::string& sid = envelope["sid"].asString();
+        const auto uid = realm.logins.uidOf(LoginKind::Session, sid);
+        if (!uid) return answer(faultReply(Fault::UnknownSession));
+        const std::string& text = envelope["data"].asString();
+        if (!secretsEqual(envelope["sig"].asString(), batchSignature(text)))
+            return answer(faultReply(Fault::WrongSignature));
+
+        JsonValue data = JsonValue::parse(text, {kMaxBatchValues}).value_or(JsonValue());
+        const JsonValue& read = data;
+        if (!isListOfCalls(read[1])) return answer(faultReply(Fault::GarbledRequest));
+        if (read[0][0] != *uid) return answer(faultReply(Fault::UnknownSession));
+        m_sender = Sender{sid, read[0][0]};
+        m_calls = std::move(data[1].makeArray());
+        m_account = std::to_string(*uid);
+        if (m_calls.empty()) return answer(JsonObject{{"result", JsonArray()}});
+        return Next::Turn;
+    }
+
+    Next turn(Realm& realm) override {
+        m_entries.push_back(answerCall(realm, m_sender, m_calls[m_entries.size()]));
+        // The first call's turn of the world checks the login for the whole batch, which is refused whole.
+        if (m_entries.size() == 1 && m_entries[0].get("err_id") == static_cast<int>(Fault::UnknownSession))
+            return answer(std::move(m_entries[0]));
+        // The client reads nothing after a fault, so the calls that follow one are not run.
+        if (m_entries.back().has("err_id")) {
+            const JsonValue fault = m_entries.back();
+            m_entries.resize(m_calls.size(), fault);
+        }
+        if (m_entries.size() < m_calls.size()) return Next::Turn;
+        return answer(JsonObject{{"result", std::move(m_entries)}});
+    }
+
+    Next hash() override { throw std::logic_error("a batch needs no hash"); }
+
+    std::string_view type() const override { return "application/octet-stream"; }
+
+    std::string reply() const override {
+        const std::string reply = m_reply.toCompact();
+        const auto packing =
+            reply.size() >= kCompressFromSize ? BodyPacking::Compressed : BodyPacking::Stored;
+        return wrapBody(reply, aesEncrypt, packing).value();
+    }
+
+private:
+    Next answer(JsonValue reply) {
+        m_reply = std::move(reply);
+        return Next::Answer;
+    }
+
+    std::string m_body;
+    Sender m_sender;
+    JsonArray m_calls;
+    JsonArray m_entries;
+    JsonValue m_reply;
+};
+
+class FormTask final : public Task {
+public:
+    FormTask(std::string path, std::string baseUrl, std::string body)
+        : m_path(std::move(path)), m_baseUrl(std::move(baseUrl)), m_body(std::move(body)) {}
+
+    Next check(Realm& realm) override {
+        Log::debug("server: {}", m_path);
+        m_form = realm.services.forms.at(m_path);
+        auto fields = decodeForm(std::exchange(m_body, {}), kMaxFormFields);
+        if (!fields) return answer(refusalResponse(m_path, Refusal{kBadArgument}));
+        m_fields = std::move(*fields);
+        if (const auto check = realm.services.formChecks.find(m_path);
+            check != realm.services.formChecks.end()) {
+            try {
+                m_checked = check->second(FormCheck{realm.logins, m_fields});
+            } catch (const Refusal& refusal) {
+                return answer(refusalResponse(m_path, refusal));
+            }
+        }
+        m_account = m_checked.isInt() ? std::to_string(m_checked.asInt()) : m_path;
+        return Next::Turn;
+    }
+
+    Next turn(Realm& realm) override {
+        try {
+            World world(realm);
+            JsonValue data = m_form(FormPost{world, m_hashes, m_baseUrl, m_fields, m_checked});
+            world.commit();
+            return answer(response(true, std::move(data)));
+        } catch (const Refusal& refusal) {
+            return answer(refusalResponse(m_path, refusal));
+        } catch (const SecretHashes::Unhashed&) {
+            // The world has been let go by now; the next run finds the hash.
+            if (++m_runs == kMaxFormRuns)
+                throw std::runtime_error("the accounts of " + m_path + " kept changing");
+            return Next::Hash;
+        }
+    }
+
+    Next hash() override {
+        if (!m_hashes.workOutMissing()) throw std::logic_error(m_path + " asked for no hash");
+        return Next::Turn;
+    }
+
+    std::string_view type() const override { return "application/json"; }
+    std::string reply() const override { return m_reply.toCompact(); }
+
+private:
+    Next answer(JsonValue reply) {
+        m_reply = std::move(reply);
+        return Next::Answer;
+    }
+
+    const std::string m_path;
+    const std::string m_baseUrl;
+    std::string m_body;
+    JsonValue (*m_form)(const FormPost&) = nullptr;
+    FormMap m_fields;
+    JsonValue m_checked;
+    SecretHashes m_hashes;
+    int m_runs = 0;
+    JsonValue m_reply;
+};
+
+std::string runWhole(Realm& realm, Task& task) {
+    for (Task::Next next = task.check(realm); next != Task::Next::Answer;)
+        next = next == Task::Next::Turn ? task.turn(realm) : task.hash();
+    return task.reply();
+}
+
 }  // namespace
 
+std::unique_ptr<Task> batchTask(std::string body) {
+    return std::make_unique<BatchTask>(std::move(body));
+}
+
+std::unique_ptr<Task> formTask(std::string path, std::string baseUrl, std::string body) {
+    return std::make_unique<FormTask>(std::move(path), std::move(baseUrl), std::move(body));
+}
+
 std::string answerBatch(Realm& realm, std::string_view body) {
-    const std::string reply = answerEnvelope(realm, envelopeOf(body)).toCompact();
-    const auto packing = reply.size() >= kCompressFromSize ? BodyPacking::Compressed : BodyPacking::Stored;
-    return wrapBody(reply, aesEncrypt, packing).value();
+    return runWhole(realm, *batchTask(std::string(body)));
 }
 
 std::string answerForm(Realm& realm, const std::string& path, const std::string& baseUrl,
                        std::string_view body) {
-    Log::debug("server: {}", path);
-    const auto form = realm.services.forms.at(path);
-    auto fields = decodeForm(body, kMaxFormFields);
-    if (!fields) return refusalResponse(path, Refusal{kBadArgument}).toCompact();
-    JsonValue checked;
-    if (const auto check = realm.services.formChecks.find(path); check != realm.services.formChecks.end()) {
-        try {
-            checked = check->second(FormCheck{realm.logins, *fields});
-        } catch (const Refusal& refusal) {
-            return refusalResponse(path, refusal).toCompact();
-        }
-    }
-    SecretHashes hashes;
-    for (int run = 1;; ++run) {
-        try {
-            World world(realm);
-            JsonValue data = form(FormPost{world, hashes, baseUrl, *fields, checked});
-            world.commit();
-            return response(true, std::move(data)).toCompact();
-        } catch (const Refusal& refusal) {
-            return refusalResponse(path, refusal).toCompact();
-        } catch (const SecretHashes::Unhashed&) {
-            // The world has been let go by now; the next run finds the hash.
-            if (run == kMaxFormRuns || !hashes.workOutMissing())
-                throw std::runtime_error("the accounts of " + path + " kept changing");
-        }
-    }
+    return runWhole(realm, *formTask(path, baseUrl, std::string(body)));
 }
 
 }  // namespace tarvo::server

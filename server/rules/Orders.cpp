@@ -1,5 +1,7 @@
 #include "server/rules/Orders.h"
 
+#include <charconv>
+
 #include "base/Crypto.h"
 #include "server/core/World.h"
 #include "server/rules/Goods.h"
@@ -14,14 +16,36 @@ constexpr ErrorCode kAlreadyCredited{50112};
 
 constexpr int kFirstPurchaseGifts = 4;
 constexpr std::size_t kReceiptBytes = 16;
+// Receipts are kept in this many slots, the newest in place of the oldest, so that posts of payments, which
+// anyone on this machine may make, cannot grow the store without end. The hub redeems a receipt as soon as
+// the game is back from the channel, so a player has a few waiting at most.
+constexpr int kReceiptsKept = 1000;
 
 // {"uid", "yuan", "gold", "paid"}: the terms are those of the moment of ordering.
 JsonValue& storedOrder(World& world, int orderId) {
     return world.shared("order " + std::to_string(orderId));
 }
 
-// {"yuan", "used"}, filed under a digest, since the text itself is worth money.
-JsonValue& storedReceipt(World& world, const std::string& receipt) {
+JsonValue& receiptSlot(World& world, int issued) {
+    return world.shared("receipt slot " + std::to_string(issued % kReceiptsKept));
+}
+
+// A receipt is "<issued>-<random>": its slot holds {"issued", "digest", "yuan", "used"}, with a digest of the
+// text, since the text itself is worth money. One older than the slot's receipt has gone.
+JsonValue* slottedReceipt(World& world, const std::string& receipt) {
+    int issued = 0;
+    const char* end = receipt.data() + receipt.size();
+    const auto [dash, failed] = std::from_chars(receipt.data(), end, issued);
+    if (failed != std::errc() || dash == end || *dash != '-' || issued <= 0) return nullptr;
+    JsonValue& slot = receiptSlot(world, issued);
+    const bool same =
+        slot.get("issued") == issued && secretsEqual(slot.get("digest").asString(), sha256Text(receipt));
+    return same ? &slot : nullptr;
+}
+
+// {"yuan", "used"} under the digest alone, as receipts were filed before they had slots.
+JsonValue& filedReceipt(World& world, const std::string& receipt) {
+    if (JsonValue* slotted = slottedReceipt(world, receipt)) return *slotted;
     return world.shared("receipt " + sha256Text(receipt));
 }
 
@@ -89,13 +113,16 @@ bool isOrderPaid(const Player& buyer, int orderId) {
 
 std::string issueReceipt(World& world, int yuan) {
     require(yuan > 0, kWrongAmount);
-    std::string receipt = hexText(secureRandomBytes(kReceiptBytes));
-    storedReceipt(world, receipt) = JsonObject{{"yuan", yuan}, {"used", 0}};
+    JsonValue& issued = world.shared("receipts issued");
+    increase(issued, 1);
+    std::string receipt = std::to_string(issued.asInt()) + "-" + hexText(secureRandomBytes(kReceiptBytes));
+    receiptSlot(world, issued.asInt()) =
+        JsonObject{{"issued", issued}, {"digest", sha256Text(receipt)}, {"yuan", yuan}, {"used", 0}};
     return receipt;
 }
 
 void redeemReceipt(Player& buyer, int orderId, const std::string& receipt) {
-    JsonValue& payment = storedReceipt(buyer.world(), receipt);
+    JsonValue& payment = filedReceipt(buyer.world(), receipt);
     require(payment.isObject(), kUnknownReceipt);
     require(!isOrderPaid(buyer, orderId) && payment.get("used") == 0, kAlreadyCredited);
     payment["used"] = 1;

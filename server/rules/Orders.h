@@ -22,7 +22,8 @@ void payOrder(World& world, int orderId, int yuan);
 // Refuses the call when the order is not this player's.
 bool isOrderPaid(const Player& buyer, int orderId);
 
-// The channel's proof of a payment that names no order yet.
+// The channel's proof of a payment that names no order yet. Only the newest thousand are kept, redeemed or
+// not; an older one is as unknown as a forged one.
 std::string issueReceipt(World& world, int yuan);
 // Pays the buyer's order with it. A receipt pays once, and only an order of its own amount.
 void redeemReceipt(Player& buyer, int orderId, const std::string& receipt);

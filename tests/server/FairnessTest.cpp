@@ -2,14 +2,18 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <thread>
 #include <vector>
 
+#include "base/BodyContainer.h"
+#include "base/Crypto.h"
 #include "base/Log.h"
 #include "server/http/Gateway.h"
 #include "tests/server/ServerTest.h"
+#include "tests/server/WorkFixture.h"
 
 namespace tarvo::server {
 namespace {
@@ -55,7 +59,9 @@ private:
 // Each peer sends batches of the heaviest call, one after another, until told to stop.
 class BatchingPeers {
 public:
-    explicit BatchingPeers(int port) {
+    using Send = std::function<void(const TestClient& peer, const JsonValue& envelope)>;
+
+    BatchingPeers(int port, const Send& send) {
         for (int each = 0; each < kPeers; ++each) {
             TestClient& peer = m_peers.emplace_back(port);
             peer.enter("peer " + std::to_string(each));
@@ -65,10 +71,10 @@ public:
         }
         const auto until = SteadyClock::now() + kLongest;
         for (TestClient& peer : m_peers) {
-            m_threads.emplace_back([this, &peer, until] {
+            m_threads.emplace_back([this, &peer, until, send] {
                 const JsonValue batch = peer.envelope(JsonArray(kMaxCallsInBatch, JsonArray{kHeaviestCall}));
                 for (int sent = 0; sent < kMostBatches && !m_stopping && SteadyClock::now() < until; ++sent)
-                    peer.send(batch);
+                    send(peer, batch);
             });
         }
     }
@@ -109,24 +115,24 @@ bool hasServedEach(const std::vector<int>& served, const std::vector<int>& uids)
     return std::ranges::all_of(uids, [&served](int uid) { return std::ranges::count(served, uid) > 0; });
 }
 
-class Fairness : public ServerTest {};
-
-TEST_F(Fairness, AWaitingCallIsServedBeforeAnyBatchThatCameMeanwhileRunsWhole) {
+// While the peers send batch after batch, the player makes its calls one after another: each waits for a
+// call or two of each peer, never a whole batch.
+void expectEachCallServedInTurn(const BatchingPeers::Send& send, int port, int player,
+                                const std::function<JsonValue()>& call) {
     const ServedCalls served;
-    BatchingPeers peers(server.port());
+    BatchingPeers peers(port, send);
     const auto start = SteadyClock::now();
     while (!hasServedEach(served.uids(), peers.uids()) && SteadyClock::now() - start < kLongest)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_TRUE(hasServedEach(served.uids(), peers.uids()));
 
-    for (int call = 0; call < kPlayerCalls; ++call)
-        EXPECT_TRUE(client.call(kHeaviestCall)["data"].isObject());
+    for (int each = 0; each < kPlayerCalls; ++each) EXPECT_TRUE(call()["data"].isObject());
     peers.stop();
 
     // The peers were still sending when the player had done.
     const std::vector<int> order = served.uids();
-    ASSERT_NE(order.back(), client.uid);
-    const auto stretches = peerCallsBetween(order, client.uid);
+    ASSERT_NE(order.back(), player);
+    const auto stretches = peerCallsBetween(order, player);
     ASSERT_EQ(stretches.size(), static_cast<std::size_t>(kPlayerCalls - 1));
     for (const auto& stretch : stretches) {
         for (const auto& [peer, calls] : stretch) {
@@ -134,6 +140,27 @@ TEST_F(Fairness, AWaitingCallIsServedBeforeAnyBatchThatCameMeanwhileRunsWhole) {
             EXPECT_LT(calls, static_cast<int>(kMaxCallsInBatch)) << "peer " << peer;
         }
     }
+}
+
+class Fairness : public ServerTest {};
+
+TEST_F(Fairness, AWaitingCallIsServedBeforeAnyBatchThatCameMeanwhileRunsWhole) {
+    const auto send = [](const TestClient& peer, const JsonValue& envelope) { peer.send(envelope); };
+    expectEachCallServedInTurn(send, server.port(), client.uid,
+                               [this] { return client.call(kHeaviestCall); });
+}
+
+// The same, with the requests handed to the work as the edge hands them: the turns are taken call by call,
+// round the requests that wait, by the work's one thread for them.
+class FairnessOfWork : public WorkFixture {};
+
+TEST_F(FairnessOfWork, AWaitingCallIsServedBeforeAnyBatchThatCameMeanwhileRunsWhole) {
+    const auto send = [this](const TestClient&, const JsonValue& envelope) {
+        answer({Job::Kind::Batch, {}, {}, wrapBody(envelope.toCompact(), aesEncrypt).value()});
+    };
+    expectEachCallServedInTurn(send, listener.port(), client.uid, [this] {
+        return replyOf(answer(batch(client, JsonArray(1, JsonArray{kHeaviestCall}))))["result"][0]["data"];
+    });
 }
 
 }  // namespace

@@ -287,17 +287,28 @@ TEST_F(GameForms, WhatLargeRequestsBecameIsGivenBackOnceTheyEnd) {
 }
 
 // Batches of 32 KB, each a mebibyte once parsed, are small by their bytes; many of them at once leave as much
-// behind as a few large ones, and more than the server may hold idle before it gives back.
+// behind as a few large ones, and more than the server may hold idle before it gives back. Each of 64 players
+// sends one at a time, since the server takes no more than four of one player's at once.
 TEST_F(Gateway, WhatManySmallBatchesBuiltIsGivenBackOnceTheyStop) {
     if (kUnderSanitizer) GTEST_SKIP() << "the sanitizer's allocator keeps memory in its own way";
+    constexpr int kPlayers = 64;
     JsonArray call{"shop.get_item_shop"};
     call.resize(15'990, 0);
-    const JsonValue envelope = client.envelope(JsonArray(1, call));
-    ASSERT_GT(envelope["data"].asString().size(), std::size_t{30'000});
-    const auto send = [this, &envelope] { return client.send(envelope)["result"][0]["data"]["result"] == 1; };
+    std::vector<TestClient> players;
+    std::vector<JsonValue> envelopes;
+    for (int each = 0; each < kPlayers; ++each) {
+        players.emplace_back(listener.port()).enter("player " + std::to_string(each));
+        envelopes.push_back(players.back().envelope(JsonArray(1, call)));
+    }
+    ASSERT_GT(envelopes[0]["data"].asString().size(), std::size_t{30'000});
+    std::atomic<int> turn = 0;
+    const auto send = [&] {
+        const int each = turn++ % kPlayers;
+        return players[each].send(envelopes[each])["result"][0]["data"]["result"] == 1;
+    };
     EXPECT_EQ(sendAtOnce(1, send), 1);
     const std::size_t before = residentBytes();
-    for (int wave = 0; wave < 3; ++wave) EXPECT_EQ(sendAtOnce(64, send), 64);
+    for (int wave = 0; wave < 3; ++wave) EXPECT_EQ(sendAtOnce(kPlayers, send), kPlayers);
     EXPECT_TRUE(restsBelow(before + (std::size_t{10} << 20)));
 }
 

@@ -1,7 +1,10 @@
 #include <climits>
+#include <vector>
 
 #include "base/Clock.h"
 #include "server/rules/Goods.h"
+#include "server/rules/Orders.h"
+#include "server/store/Database.h"
 #include "tests/server/ServerTest.h"
 
 namespace tarvo::server {
@@ -57,6 +60,34 @@ TEST_F(Shop, AnOrderIsCreditedOncePaidInFullAndOnlyOnce) {
     TestClient stranger(server.port());
     stranger.enter("stranger");
     EXPECT_EQ(stranger.call("shop.check_finished_order", {id})["data"], 50101);
+}
+
+// Anyone on this machine may post a payment, so only the newest thousand receipts are kept: of a thousand
+// and two, the first two are gone, the third and the last still pay, and the store holds a thousand.
+TEST_F(Shop, TheOldestReceiptsGoPastAThousand) {
+    const auto sell = [this] {
+        return client.form("/receipt_melka.php", {{"amount", "6"}}).get("data")["receipt"].asString();
+    };
+    const auto redeem = [this](const std::string& receipt) {
+        const JsonValue proof = JsonObject{{"tid", order("1")}, {"receipt", receipt}};
+        return client.call("shop.finish_order", {proof})["data"];
+    };
+    std::vector<std::string> receipts{sell(), sell()};
+    server.actAs(client.uid, [&receipts](Call& call) {
+        while (receipts.size() < 1001) receipts.push_back(issueReceipt(call.world, 6));
+    });
+    receipts.push_back(sell());
+
+    EXPECT_EQ(redeem(receipts[0]), 50111);
+    EXPECT_EQ(redeem(receipts[1]), 50111);
+    const int gold = number("gold");
+    EXPECT_TRUE(redeem(receipts[2]).isNull());
+    EXPECT_TRUE(redeem(receipts[1001]).isNull());
+    EXPECT_EQ(number("gold"), gold + 120);
+    EXPECT_EQ(redeem(receipts[2]), 50112);
+
+    Database store(home / "server/tarvo.db", FileSync::Unsynced);
+    EXPECT_EQ(store.first("SELECT COUNT(*) FROM shared WHERE name LIKE 'receipt %'"), JsonArray{1000});
 }
 
 TEST_F(Shop, BoughtGoldRaisesTheVipLevelAndOnlyTheFirstPurchaseBringsGifts) {
