@@ -71,10 +71,6 @@ void LocalServer::editPlayer(int uid, const std::function<void(JsonValue& tree)>
     actAs(uid, [&edit](Call& call) { edit(call.player.tree); });
 }
 
-std::size_t LocalServer::callsWaiting() const {
-    return m_parts->realm.mutex.waiting();
-}
-
 void LocalServer::actAs(int uid, const std::function<void(Call&)>& action) {
     withoutRefusal("act as the player", [&] {
         World world(m_parts->realm);

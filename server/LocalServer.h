@@ -28,8 +28,6 @@ public:
     void editPlayer(int uid, const std::function<void(JsonValue& tree)>& edit);
     // Runs game rules as that player, in one transaction as a call does.
     void actAs(int uid, const std::function<void(Call&)>& action);
-    // The calls and forms that wait for their turn of the world now.
-    std::size_t callsWaiting() const;
 
 private:
     struct Parts;

@@ -102,11 +102,12 @@ TEST_F(Works, AnAccountHoldsFourPlacesAndItsFifthRequestIsBusyAtOnce) {
 }
 
 // Two hundred requests waiting for their turn are objects in a queue: the process has no more threads than
-// before they came, of which two check requests and one serves the world's turns.
+// before they came, of which each work, the listener's and the test's, has two that check requests and one
+// that serves the world's turns.
 TEST_F(Works, RequestsWaitingForTheirTurnHoldNoThread) {
     const std::vector<std::string> before = threadNames();
-    EXPECT_EQ(std::ranges::count(before, "tarvo-check"), 2);
-    EXPECT_EQ(std::ranges::count(before, "tarvo-turn"), 1);
+    EXPECT_EQ(std::ranges::count(before, "tarvo-check"), 2 * 2);
+    EXPECT_EQ(std::ranges::count(before, "tarvo-turn"), 2 * 1);
     {
         const World held(realm);
         for (std::size_t n = 0; n < 200; ++n) work.submit(form(waitingPath(n)), replies.next());
@@ -200,7 +201,8 @@ protected:
 // the rest are served.
 TEST_F(SlowHashing, RunOnAFewThreadsWithEightWaitingAndTheRestAreBusyAtOnce) {
     const std::size_t hashers = std::max<std::size_t>(2, std::thread::hardware_concurrency() / 4);
-    EXPECT_EQ(static_cast<std::size_t>(std::ranges::count(threadNames(), "tarvo-hash")), hashers);
+    // The listener's work has as many again.
+    EXPECT_EQ(static_cast<std::size_t>(std::ranges::count(threadNames(), "tarvo-hash")), 2 * hashers);
     const std::size_t room = hashers + 8;
     constexpr std::size_t kTurnedAway = 3;
     for (std::size_t n = 0; n < room + kTurnedAway; ++n) work.submit(form(hashingPath(n)), replies.next());
