@@ -30,7 +30,7 @@ constexpr int kGridStep = 40;
 constexpr int kStepCheckInterval = 25;
 // A tutorial step whose action cannot be done is a dead end, although its screen may still change with every
 // touch, once it has been seen so at this many quiet gestures with none between at which a step could be
-// done. The guide may hide meanwhile: a refused draw hides it, and the home screen asks for the draw again.
+// done. The guide may hide meanwhile, as it does while a draw or a merge waits for its reply.
 constexpr int kHopelessGestures = 50;
 // After this many gestures away from the hub the monkey looks for the way back, by trying the places on each
 // screen in turn, with a while now and then for what ends by itself, such as a battle.
