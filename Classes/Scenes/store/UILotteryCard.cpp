@@ -181,6 +181,8 @@ void UILotteryCard::onRequestLotteryCardComplete(const CallReply& reply) {
 
 bool UILotteryCard::startShow(const JsonObject& drawnGenerals) {
     if (drawnGenerals.empty()) return false;
+    // A second draw, answered before the first show ended, takes its place: the view keeps one ending.
+    if (m_effectsView) m_effectsView->removeFromParent();
     std::vector<std::string> uids;
     for (const auto& [uid, record] : drawnGenerals) uids.push_back(uid);
 
