@@ -81,7 +81,7 @@ TEST_P(MonkeyShortOfTheDraws, GoesOnPastARefusedDraw) {
     const ProgramResult result =
         runProgram({buildPath("bin/tarvo-drive"), "--home", home.path(), "--player", home / "player.json",
                     "--seed", std::to_string(start.seed)},
-                   fmt::format("enter\nmonkey 2500{}\ndata tutorial.{}\n", start.faults ? " faults" : "",
+                   fmt::format("enter\nmonkey 3300{}\ndata tutorial.{}\n", start.faults ? " faults" : "",
                                TutorialKey::SecondDraw));
     EXPECT_EQ(result.status, 0) << result.out << result.err.substr(result.err.size() - 3000);
     EXPECT_THAT(result.out, HasSubstr(R"({"ok":true,"value":1})")) << "the draws are not behind";
@@ -90,6 +90,9 @@ TEST_P(MonkeyShortOfTheDraws, GoesOnPastARefusedDraw) {
 INSTANTIATE_TEST_SUITE_P(Starts, MonkeyShortOfTheDraws,
                          testing::Values(ShortStart{"NoFriendshipPoints", R"({"fp": 0})", 25, false},
                                          ShortStart{"NoFriendshipPoints", R"({"fp": 0})", 19, true},
+                                         // At the merge that follows, the material's card is dragged from the
+                                         // list though no control lies under it.
+                                         ShortStart{"NoFriendshipPoints", R"({"fp": 0})", 3017, false},
                                          ShortStart{"FriendshipPointsForOneDraw", R"({"fp": 100})", 11,
                                                     false},
                                          ShortStart{"FriendshipPointsForOneDraw", R"({"fp": 100})", 12, true},

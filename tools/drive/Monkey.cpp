@@ -210,15 +210,15 @@ std::size_t Monkey::situation() {
 }
 
 bool Monkey::anyTouchChanges(std::size_t before) {
-    const std::vector<Point> controls = touchablePlaces();
     for (const Point place : everyPlace()) {
         tap(place);
         if (situation() != before) return true;
     }
     // Some steps, such as putting a general into a slot, want a drag from one control onto another, or onto
-    // an area that takes drops.
+    // an area that takes drops. A card in a list is such an area, and is dragged too though it takes no
+    // touch.
     const std::vector<Point> drops = dropPlaces(m_driver.scene());
-    for (const Point from : controls) {
+    for (const Point from : drops) {
         for (const Point to : drops) {
             if (from == to) continue;
             m_driver.drag(from, to);
