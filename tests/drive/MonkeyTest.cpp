@@ -5,7 +5,9 @@
 #include "Classes/Constants/TutorialKey.h"
 #include "Classes/Scenes/MainLayer/MainBottom.h"
 #include "Classes/Scenes/Samuri/SamuriList.h"
+#include "Classes/Scenes/store/UILotteryCard.h"
 #include "Classes/Utilites/DatModule.h"
+#include "base/Files.h"
 #include "base/Text.h"
 #include "engine/widgets/ControlButton.h"
 #include "tests/scenarios/tutorial/Pupil.h"
@@ -51,6 +53,55 @@ INSTANTIATE_TEST_SUITE_P(Seeds, MonkeySeeds,
                              const MonkeyRun& run = info.param;
                              return fmt::format("Seed{}{}{}", run.seed, run.veteran ? "Veteran" : "NewPlayer",
                                                 run.faults ? "OnAFaultyNetwork" : "");
+                         });
+
+// New players short of what the tutorial's two draws take, on seeds at which the monkey meets the refusal,
+// which leads home with the draws left for later.
+struct ShortStart {
+    const char* name;
+    const char* user;  // merged into the stored new player's
+    int seed;
+    bool faults;
+};
+
+void PrintTo(const ShortStart& start, std::ostream* out) {
+    *out << start.user << " at --seed " << start.seed << (start.faults ? " with faults" : "");
+}
+
+class MonkeyShortOfTheDraws : public testing::TestWithParam<ShortStart> {};
+
+TEST_P(MonkeyShortOfTheDraws, GoesOnPastARefusedDraw) {
+    const ShortStart& start = GetParam();
+    const TempFolder home;
+    JsonValue player = *JsonValue::parse(*readFile(sourcePath("content/common/files/newPlayer.json")));
+    const JsonValue user = *JsonValue::parse(start.user);
+    for (const auto& [key, value] : user.asObject()) player["user"][key] = value;
+    ASSERT_TRUE(writeFileAtomically(home / "player.json", player.toCompact()));
+
+    const ProgramResult result =
+        runProgram({buildPath("bin/tarvo-drive"), "--home", home.path(), "--player", home / "player.json",
+                    "--seed", std::to_string(start.seed)},
+                   fmt::format("enter\nmonkey 3300{}\ndata tutorial.{}\n", start.faults ? " faults" : "",
+                               TutorialKey::SecondDraw));
+    EXPECT_EQ(result.status, 0) << result.out << result.err.substr(result.err.size() - 3000);
+    EXPECT_THAT(result.out, HasSubstr(R"({"ok":true,"value":1})")) << "the draws are not behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, MonkeyShortOfTheDraws,
+                         testing::Values(ShortStart{"NoFriendshipPoints", R"({"fp": 0})", 25, false},
+                                         ShortStart{"NoFriendshipPoints", R"({"fp": 0})", 19, true},
+                                         // At the merge that follows, the material's card is dragged from the
+                                         // list though no control lies under it.
+                                         ShortStart{"NoFriendshipPoints", R"({"fp": 0})", 3017, false},
+                                         ShortStart{"FriendshipPointsForOneDraw", R"({"fp": 100})", 11,
+                                                    false},
+                                         ShortStart{"FriendshipPointsForOneDraw", R"({"fp": 100})", 12, true},
+                                         ShortStart{"RoomForTwoGenerals", R"({"samurai_max": 2})", 12, false},
+                                         ShortStart{"RoomForTwoGenerals", R"({"samurai_max": 2})", 19, true}),
+                         [](const testing::TestParamInfo<ShortStart>& info) {
+                             const ShortStart& start = info.param;
+                             return fmt::format("{}Seed{}{}", start.name, start.seed,
+                                                start.faults ? "OnAFaultyNetwork" : "");
                          });
 
 std::string failureOf(Monkey& monkey, int gestures) {
@@ -150,15 +201,11 @@ INSTANTIATE_TEST_SUITE_P(
                      bar->getBtnMenuByTag(LAYER_ID_SHOP_LOTTERY_CARD)->setEnabled(false);
                  },
                  "step 4 (kTutorialStepForceActionSelectShop): no control in its spotlight takes a touch"},
-        Hopeless{"ADrawBeyondThePurse", TutorialStep::FirstDraw,
-                 [](MonkeyAtTheTutorial&) { MonkeyAtTheTutorial::impoverish(MonkeyAtTheTutorial::client()); },
-                 "the player can pay neither the first offer's ticket nor its price"},
-        Hopeless{"ADrawIntoAFullRoster", TutorialStep::SecondDraw,
-                 [](MonkeyAtTheTutorial&) {
-                     JsonValue& player = MonkeyAtTheTutorial::client();
-                     player["user"]["samurai_max"] = static_cast<int>(player["samurai"].size());
+        Hopeless{"ADrawScreenWithoutOffers", TutorialStep::FirstDraw,
+                 [](MonkeyAtTheTutorial& test) {
+                     test.find<UILotteryCard>("UILotteryCard")->m_LotteryPane->clear();
                  },
-                 "the roster has no room for the draw"},
+                 "step 6 (kTutorialStepForceActionLotteryCard): the draw screen shows no offer"},
         Hopeless{"AMergeWithNothingToGiveUp", TutorialStep::MergeDrag,
                  [](MonkeyAtTheTutorial&) {
                      JsonValue& player = MonkeyAtTheTutorial::client();
@@ -179,6 +226,20 @@ INSTANTIATE_TEST_SUITE_P(
                  [](MonkeyAtTheTutorial& test) { test.placeEveryFreeGeneral(); },
                  "no free general that an unlocked team would take"}),
     [](const testing::TestParamInfo<Hopeless>& info) { return std::string(info.param.name); });
+
+// The server refuses either, and the refusal leads home.
+TEST_F(MonkeyAtTheTutorial, ADrawBeyondThePurseOrIntoAFullRosterIsStillTheWayOn) {
+    for (const int step : {TutorialStep::FirstDraw, TutorialStep::SecondDraw}) {
+        followTo(step);
+        const JsonValue before = client()["user"];
+        impoverish(client());
+        EXPECT_EQ(whyTheStepCannotBeDone(), "") << "beyond the purse at step " << step;
+        client()["user"] = before;
+        client()["user"]["samurai_max"] = static_cast<int>(client()["samurai"].size());
+        EXPECT_EQ(whyTheStepCannotBeDone(), "") << "into a full roster at step " << step;
+        client()["user"] = before;
+    }
+}
 
 TEST_F(MonkeyAtTheTutorial, ADragStepWithNoGeneralToPlaceIsADeadEndNamedBySeed) {
     followTo(TutorialStep::FormationDrag);

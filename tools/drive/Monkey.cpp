@@ -30,7 +30,7 @@ constexpr int kGridStep = 40;
 constexpr int kStepCheckInterval = 25;
 // A tutorial step whose action cannot be done is a dead end, although its screen may still change with every
 // touch, once it has been seen so at this many quiet gestures with none between at which a step could be
-// done. The guide may hide meanwhile: a refused draw hides it, and the home screen asks for the draw again.
+// done. The guide may hide meanwhile, as it does while a draw or a merge waits for its reply.
 constexpr int kHopelessGestures = 50;
 // After this many gestures away from the hub the monkey looks for the way back, by trying the places on each
 // screen in turn, with a while now and then for what ends by itself, such as a battle.
@@ -210,15 +210,15 @@ std::size_t Monkey::situation() {
 }
 
 bool Monkey::anyTouchChanges(std::size_t before) {
-    const std::vector<Point> controls = touchablePlaces();
     for (const Point place : everyPlace()) {
         tap(place);
         if (situation() != before) return true;
     }
     // Some steps, such as putting a general into a slot, want a drag from one control onto another, or onto
-    // an area that takes drops.
+    // an area that takes drops. A card in a list is such an area, and is dragged too though it takes no
+    // touch.
     const std::vector<Point> drops = dropPlaces(m_driver.scene());
-    for (const Point from : controls) {
+    for (const Point from : drops) {
         for (const Point to : drops) {
             if (from == to) continue;
             m_driver.drag(from, to);

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "Classes/Constants/ResId.h"
 #include "Classes/Constants/TutorialStep.h"
 #include "Classes/Manager/GameManager.h"
 #include "Classes/Manager/GamePlayerMgr.h"
@@ -19,7 +18,6 @@
 #include "Classes/Scenes/store/UILotteryCard.h"
 #include "Classes/Scenes/tutorial/TutorialForceLayer.h"
 #include "Classes/Scenes/tutorial/TutorialGuide.h"
-#include "Classes/Utilites/DatModuleUtil.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/Menu.h"
@@ -71,39 +69,14 @@ Verdict controlInSpotlight(const Rect& spotlight) {
     return "no control in its spotlight takes a touch";
 }
 
-int ticketsHeld(int ticket) {
-    int held = 0;
-    for (const auto& [key, stack] : GamePlayerMgr::getItemData().asObject()) {
-        if (stack["iid"].asInt() == ticket && stack["ie"].asInt() == 0) held += stack["num"].asInt();
-    }
-    return held;
-}
-
-int currencyHeld(int id) {
-    constexpr std::pair<int, const char*> kPurses[] = {
-        {RES_ID_COIN, "coin"}, {RES_ID_GOLD, "gold"}, {RES_ID_SOUL, "soul"}, {RES_ID_FP, "fp"}};
-    for (const auto& [currency, key] : kPurses) {
-        if (currency == id) return GamePlayerMgr::getUserInfoData()[key].asInt();
-    }
-    return 0;
-}
-
-// Both draws are of the first offer, paid with its ticket when there is one, else with its price.
-Verdict drawCanBePaid(const Rect& spotlight) {
+// A draw of the offer on show goes on: drawn, the tutorial asks for the next; refused, for want of price or
+// room, it leads home and leaves the draws for later. Only a screen without an offer draws nothing.
+Verdict offerToDraw(const Rect& spotlight) {
     if (Verdict why = controlInSpotlight(spotlight); !why->empty()) return why;
     const auto* screen = as<UILotteryCard>(GameManager::sharedGameManager().getCurrentLayer());
     if (!screen) return std::nullopt;
     if (descendantsOf<LotteryBanner>(*screen).empty()) return "the draw screen shows no offer";
-    const JsonArray& offers = getRows(&DatModule::slotbase);
-    if (offers.empty()) return "there is no offer to draw";
-    const JsonValue& offer = offers.front();
-    const JsonValue& user = GamePlayerMgr::getUserInfoData();
-    const auto room = user["samurai_max"].asInt() - static_cast<int>(GamePlayerMgr::getSamuriData().size());
-    if (room < offer["draws"].parseInt()) return "the roster has no room for the draw";
-    const int ticket = offer["ticket"].parseInt();
-    if (ticket != 0 && ticketsHeld(ticket) > 0) return "";
-    if (currencyHeld(offer["costtype"].parseInt()) >= offer["cost"].parseInt()) return "";
-    return "the player can pay neither the first offer's ticket nor its price";
+    return "";
 }
 
 // One general goes into a slot for the target, who may be any general; the leader is no material. Without a
@@ -149,8 +122,8 @@ Verdict generalToPlace(const Rect&) {
 // The steps that ask for an action. The others are texts, which any tap moves on.
 constexpr std::pair<int, StepCheck> kChecks[] = {
     {TutorialStep::RecruitButton, controlInSpotlight},
-    {TutorialStep::FirstDraw, drawCanBePaid},
-    {TutorialStep::SecondDraw, drawCanBePaid},
+    {TutorialStep::FirstDraw, offerToDraw},
+    {TutorialStep::SecondDraw, offerToDraw},
     {TutorialStep::HomeFromDraw, controlInSpotlight},
     {TutorialStep::GeneralsButton, controlInSpotlight},
     {TutorialStep::MergeButton, controlInSpotlight},

@@ -14,6 +14,7 @@
 #include "Classes/Utilites/DatModuleUtil.h"
 #include "Classes/Utilites/LayoutReaderHelper.h"
 #include "Classes/Utilites/ResIcons.h"
+#include "engine/resources/UserSettings.h"
 #include "engine/scene/Label.h"
 #include "engine/widgets/MenuItem.h"
 
@@ -47,9 +48,17 @@ void showLine(Label& holder, const std::string& markup) {
     holder.addChild(line);
 }
 
+// Kept on the device, so that after a restart the guide still knows whether the draws brought anyone.
+std::string recruitedSetting() {
+    return fmt::format("tutorialRecruited{}", GamePlayerMgr::sharedPlayer().getPlayerUID());
+}
+
 void saveTutorialDraw() {
     GameManager& game = GameManager::sharedGameManager();
     const int step = game.getTutorialStep();
+    if (step == TutorialStep::FirstDraw || step == TutorialStep::SecondDraw) {
+        UserSettings::shared().setBool(recruitedSetting(), true);
+    }
     if (step == TutorialStep::FirstDraw && !game.isTutorialDoneBykey(TutorialKey::SelectShop)) {
         game.saveTutorialProgress(TutorialKey::SelectShop);
     } else if (step == TutorialStep::SecondDraw && !game.isTutorialDoneBykey(TutorialKey::SecondDraw)) {
@@ -80,6 +89,10 @@ void passTutorialDraws() {
 }
 
 }  // namespace
+
+bool hasRecruitedInTutorial() {
+    return UserSettings::shared().getBool(recruitedSetting());
+}
 
 void UILotteryCard::bind(Binder& b) {
     b.member("m_LotteryPane", m_LotteryPane);
@@ -168,6 +181,8 @@ void UILotteryCard::onRequestLotteryCardComplete(const CallReply& reply) {
 
 bool UILotteryCard::startShow(const JsonObject& drawnGenerals) {
     if (drawnGenerals.empty()) return false;
+    // A second draw, answered before the first show ended, takes its place: the view keeps one ending.
+    if (m_effectsView) m_effectsView->removeFromParent();
     std::vector<std::string> uids;
     for (const auto& [uid, record] : drawnGenerals) uids.push_back(uid);
 

@@ -45,4 +45,7 @@ private:
     Ref<Label> m_desc;
 };
 
+// Whether a draw of the tutorial's has brought a general, as this device remembers for the player.
+bool hasRecruitedInTutorial();
+
 }  // namespace tarvo

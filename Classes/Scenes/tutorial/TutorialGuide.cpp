@@ -75,7 +75,7 @@ void TutorialGuide::doSteps(int step) {
     if (script->place == GuidePlace::Hidden) {
         hideGuide();
     } else if (script->place != GuidePlace::Unchanged) {
-        showGuideWithText(script->textKey, script->place);
+        showGuideWithText(script->pickText ? script->pickText() : script->textKey, script->place);
     }
 }
 

@@ -130,6 +130,11 @@ void beginMerge() {
     GamePlayerMgr::sharedPlayer().setSamuriTagetUid(leader);
 }
 
+// The ranks have grown only if a draw brought someone: refused, the first draws nobody.
+const char* generalsGreeting() {
+    return hasRecruitedInTutorial() ? "tuto_hint8" : "tuto_hint_no_recruits";
+}
+
 using enum GuidePlace;
 
 constexpr StepScript kScript[TutorialStep::Count] = {
@@ -145,7 +150,7 @@ constexpr StepScript kScript[TutorialStep::Count] = {
     {Hidden, "", drawButton},
     {Hidden, "", barButton<LAYER_ID_MAIN>, freeDrawList},
     // The merge.
-    {Right, "tuto_hint8", barButton<LAYER_ID_SAMURILIST>, beginMerge},
+    {Right, "tuto_hint8", barButton<LAYER_ID_SAMURILIST>, beginMerge, generalsGreeting},
     {Left, "tuto_hint17", barButton<LAYER_ID_SAMURISYN>},
     {Above, "tuto_hint19", mergeTable},
     {Left, "tuto_hint20", nothing},

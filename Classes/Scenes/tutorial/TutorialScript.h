@@ -19,6 +19,8 @@ struct StepScript {
     std::optional<Rect> (*findSpotlight)();
     // What else the step does.
     void (*prepare)() = nullptr;
+    // Picks the text in place of textKey, by what the player met before.
+    const char* (*pickText)() = nullptr;
 };
 
 // The names by which "tutorialStep.plist" lists the steps.

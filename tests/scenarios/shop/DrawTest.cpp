@@ -1,3 +1,4 @@
+#include "Classes/Manager/GameManager.h"
 #include "Classes/Model/SamuriCard.h"
 #include "Classes/Utilites/DatModule.h"
 #include "tests/scenarios/shop/ShopScenario.h"
@@ -54,6 +55,20 @@ TEST_F(Draw, ElevenCardsSurroundTheBestAndTheShowTakesEveryTouch) {
     gone("NUIEffectsView", 2);
     EXPECT_EQ(traffic.calls("shop.buy_samurai_shop").size(), 1U);
     EXPECT_EQ(textOf("#m_ticketNum"), "——");
+    expectInStep();
+}
+
+// Another call's reply lifts the busy overlay while a slow draw waits, so the player may draw again before
+// the first show: both shows end, and the screen is free.
+TEST_F(Draw, TwoDrawsAnsweredTogetherLeaveNoShowBehind) {
+    traffic.spoil("shop.buy_samurai_shop", HttpFault::delay(1));
+    drawFrom(kGrandOffer);
+    GameManager::sharedGameManager().removeLoading();
+    tap("#m_lotteryBtn");
+    gone("NUIEffectsView", 10);
+    EXPECT_EQ(traffic.calls("shop.buy_samurai_shop").size(), 2U);
+    tap("MainBottom @100");
+    EXPECT_TRUE(isShown("UIMainLayer"));
     expectInStep();
 }
 

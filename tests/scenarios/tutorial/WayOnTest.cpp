@@ -196,7 +196,8 @@ TEST_F(WayOn, ARefusedMergeIsLeftForLater) {
 TEST_F(WayOn, LostSavesOfTheMergeMergeAwayEveryFreeGeneralAndStillLeadOn) {
     for (int merges = 0;; ++merges) {
         ASSERT_LT(merges, 6) << "the merges never end";
-        followUntil([&] { return step() == TutorialStep::MergeDrag || step() == TutorialStep::FormationButton; });
+        followUntil(
+            [&] { return step() == TutorialStep::MergeDrag || step() == TutorialStep::FormationButton; });
         if (step() == TutorialStep::FormationButton) break;
         traffic.spoil("tutorial.save_progress", refuse(10001));
         followTo(TutorialStep::FormationButton);
@@ -222,12 +223,47 @@ TEST_F(WayOn, ARefusedDrawIsLeftForLater) {
     EXPECT_EQ(data("tutorial.tutorial_LotteryCardSnd"), 1);
 }
 
+struct RefusedDraw {
+    const char* name;
+    int step;
+    const char* greeting;
+};
+
+void PrintTo(const RefusedDraw& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class WayOnAfterARefusedDraw : public WayOn, public testing::WithParamInterface<RefusedDraw> {};
+
+TEST_P(WayOnAfterARefusedDraw, TheGuideGreetsTheGeneralsByWhatTheDrawsBrought) {
+    const RefusedDraw& row = GetParam();
+    followTo(row.step);
+    traffic.spoil("shop.buy_samurai_shop", refuse(10001));
+    tap(spotlight().center());
+    tap("NUIAlert ControlButton");
+    followTo(TutorialStep::GeneralsButton);
+    EXPECT_EQ(guideText(), text(row.greeting));
+
+    restart();
+    followTo(TutorialStep::GeneralsButton);
+    EXPECT_EQ(guideText(), text(row.greeting)) << "after a restart";
+    followToTheEnd();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Draws, WayOnAfterARefusedDraw,
+    testing::Values(RefusedDraw{"TheFirst", TutorialStep::FirstDraw, "tuto_hint_no_recruits"},
+                    RefusedDraw{"TheSecond", TutorialStep::SecondDraw, "tuto_hint8"}),
+    [](const testing::TestParamInfo<RefusedDraw>& info) { return std::string(info.param.name); });
+
 TEST_F(WayOn, LostSavesOfTheDrawsRepeatThemUntilTheirPriceIsGone) {
     followTo(TutorialStep::FirstDraw);
     traffic.spoil("tutorial.save_progress", refuse(10001), 2);
     followTo(TutorialStep::HomeFromDraw);
     editPlayer([](JsonValue& player) { player["user"]["fp"] = 0; });
 
+    followTo(TutorialStep::GeneralsButton);
+    EXPECT_EQ(guideText(), text("tuto_hint8")) << "the draws before the refusal brought generals";
     followToTheEnd();
     // Both draws, then one refused for want of friendship points.
     EXPECT_EQ(traffic.calls("shop.buy_samurai_shop").size(), 3U);
