@@ -43,15 +43,6 @@ FormFields signedFields(const std::string& name, const std::string& password) {
     return {{"sig", clientSignature("02:00")}, {"uuid", "02:00"}, {"username", name}, {"password", password}};
 }
 
-// The rounds that make one hash last about that long in this build, which the sanitizers slow severalfold.
-int roundsLasting(std::chrono::milliseconds wanted) {
-    constexpr int kProbeRounds = 200'000;
-    const auto start = std::chrono::steady_clock::now();
-    slowHashText("probe", "salt", kProbeRounds);
-    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    return static_cast<int>(kProbeRounds * static_cast<double>(wanted.count()) / std::max(took.count(), 1.0));
-}
-
 // A server whose password checks are slow enough for other requests to meet them. The test client waits five
 // seconds for a reply, so a test keeps to hashes of a second or so.
 class SlowHashes : public testing::Test {

@@ -1,9 +1,11 @@
 #include "tests/server/ServerTest.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 
 #include "base/Clock.h"
+#include "base/Crypto.h"
 #include "tests/support/system/Programs.h"
 
 namespace tarvo::server {
@@ -24,6 +26,14 @@ std::string firstKeyWith(const JsonValue& branch, std::string_view member, int i
 }
 
 }  // namespace
+
+int roundsLasting(std::chrono::milliseconds wanted) {
+    constexpr int kProbeRounds = 200'000;
+    const auto start = std::chrono::steady_clock::now();
+    slowHashText("probe", "salt", kProbeRounds);
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    return static_cast<int>(kProbeRounds * static_cast<double>(wanted.count()) / std::max(took.count(), 1.0));
+}
 
 void SteppedClock::useTimeZone(const char* zone) {
     setenv("TZ", zone, 1);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "server/LocalServer.h"
 #include "server/core/Call.h"
 #include "tests/server/TestClient.h"
@@ -20,6 +22,10 @@ struct SteppedClock {
 
 // A throwaway, seeded server whose new accounts are veterans.
 ServerOptions testOptions(const TempFolder& home);
+
+// The rounds that make one password hash last about that long in this build, which the sanitizers slow
+// severalfold.
+int roundsLasting(std::chrono::milliseconds wanted);
 
 class ServerTest : public testing::Test {
 protected:

@@ -182,15 +182,6 @@ TEST_F(Works, StoppingFinishesTheBatchInHandAndAnswersTheRestBusy) {
     EXPECT_EQ(answer(form("/router.php")).status, 503);
 }
 
-// The rounds that make one hash last about that long in this build, which the sanitizers slow severalfold.
-int roundsLasting(std::chrono::milliseconds wanted) {
-    constexpr int kProbeRounds = 200'000;
-    const auto start = std::chrono::steady_clock::now();
-    slowHashText("probe", "salt", kProbeRounds);
-    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    return static_cast<int>(kProbeRounds * static_cast<double>(wanted.count()) / std::max(took.count(), 1.0));
-}
-
 class SlowHashing : public WorkFixture {
 protected:
     SlowHashing() : WorkFixture(probes(), roundsLasting(1000ms)) {}
