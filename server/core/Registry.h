@@ -47,6 +47,9 @@ struct Registry {
     std::map<std::string, JsonValue (*)(Call&)> calls;                  // by method
     std::map<std::string, JsonValue (*)(const FormPost&)> forms;        // by path
     std::map<std::string, JsonValue (*)(const FormCheck&)> formChecks;  // by path, for the forms with one
+    // By path, for a form that names the account it is for before any login (a login names it, a sign-up the
+    // one it makes): the field that names it. Such a form waits for its turn among that account's requests.
+    std::map<std::string, std::string> claimedAccounts;
 
     std::vector<void (*)(World&)> onStart;       // each time the server starts
     std::vector<void (*)(Player&)> onNewPlayer;  // adds what the saved player that it was made from lacks

@@ -190,6 +190,10 @@ public:
             }
         }
         m_account = m_checked.isInt() ? std::to_string(m_checked.asInt()) : m_path;
+        // A login's flood at one account holds that account's places, not those of every login.
+        if (const auto claimed = realm.services.claimedAccounts.find(m_path);
+            claimed != realm.services.claimedAccounts.end())
+            m_account += "\n" + fieldOf(m_fields, claimed->second);
         return Next::Turn;
     }
 

@@ -44,7 +44,8 @@ public:
     // Reads the request and refuses what it can before any turn: a batch without a login, say.
     virtual Next check(Realm& realm) = 0;
     // Once checked: whose places of the world's turn the request takes. A batch is its session's player's, a
-    // form whose check found its player that player's; any other form is its path's.
+    // form whose check found its player that player's, one that names its account (a login) its path's for
+    // that name; any other form is its path's.
     const std::string& account() const { return m_account; }
     virtual Next turn(Realm& realm) = 0;
     // Works out the hash that the last turn asked for.

@@ -142,6 +142,9 @@ void registerAccount(Registry& registry) {
     registry.forms["/login_melka.php"] = logInThroughChannel;
     registry.forms["/game/"] = enterGameServer;
     registry.formChecks["/game/"] = checkEntry;
+    registry.claimedAccounts["/register.php"] = "username";
+    registry.claimedAccounts["/login.php"] = "username";
+    registry.claimedAccounts["/login_melka.php"] = "uid";
 }
 
 }  // namespace tarvo::server

@@ -101,6 +101,29 @@ TEST_F(Works, AnAccountHoldsFourPlacesAndItsFifthRequestIsBusyAtOnce) {
     EXPECT_EQ(answer(flood).status, 200);
 }
 
+// Logins name the account that they are for before any login is had, and take that account's places: a
+// flood of logins at one account holds four, and its fifth is busy at once, while another account's login is
+// still let in.
+TEST_F(Works, ALoginFloodAtOneAccountLeavesAnothersLoginItsPlaces) {
+    const auto login = [this](const std::string& name) {
+        return form("/login.php", {{"sig", clientSignature("02:00")},
+                                   {"uuid", "02:00"},
+                                   {"username", name},
+                                   {"password", "wrong"}});
+    };
+    {
+        const World held(realm);
+        for (int sent = 0; sent < 5; ++sent) work.submit(login("flooded"), replies.next());
+        ASSERT_TRUE(replies.waitFor(1, 10s));
+        EXPECT_EQ(replies.order(), std::vector<std::size_t>{4});
+        EXPECT_EQ(replies.of(4).status, 503);
+        work.submit(login("player"), replies.next());
+        work.submit(form("/login_melka.php", {{"uid", "flooded"}, {"session_id", "s"}}), replies.next());
+    }
+    ASSERT_TRUE(replies.waitFor(7));
+    for (const std::size_t request : {0u, 1u, 2u, 3u, 5u, 6u}) EXPECT_EQ(replies.of(request).status, 200);
+}
+
 // Two hundred requests waiting for their turn are objects in a queue: the process has no more threads than
 // before they came, of which each work, the listener's and the test's, has two that check requests and one
 // that serves the world's turns.
